@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+class ChooserFileSystem;
+class PrinterPort;
+class QWidget;
+
+// Everything the windows reach outside themselves: modal dialogs and windows,
+// the clock and locale, the file system of the picture chooser, the printer,
+// and ending the program. The desktop gives the real ones; tests script them.
+class Environment
+{
+public:
+    virtual ~Environment() = default;
+
+    // A modal message box: exclamation icon, one OK button, title "エラーメッセージ".
+    virtual void showMessage(QWidget *parent, const QString &text) = 0;
+    // A modal input dialog with an empty field; Cancel gives "".
+    virtual QString inputText(QWidget *parent, const QString &prompt, const QString &title) = 0;
+    // Shows the window modally and returns once it is hidden or destroyed.
+    virtual void runModal(QWidget *window) = 0;
+    // Ends the program at once, with all its windows.
+    virtual void quit() = 0;
+
+    virtual QDateTime now() const = 0;
+    virtual QLocale locale() const = 0;
+    virtual ChooserFileSystem &fileSystem() = 0;
+    virtual PrinterPort &printer() = 0;
+};

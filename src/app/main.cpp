@@ -1,0 +1,18 @@
+#include "DesktopEnvironment.h"
+#include "Form1.h"
+#include "UiStyle.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("mirubena"));
+    QApplication::setApplicationDisplayName(QStringLiteral("ミルベナ"));
+    UiStyle::installFontSubstitutions();
+
+    DesktopEnvironment environment;
+    Form1 form(environment);
+    form.show();
+    return app.exec();
+}

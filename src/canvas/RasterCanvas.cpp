@@ -1,0 +1,98 @@
+#include "RasterCanvas.h"
+
+#include "FloodFill.h"
+
+#include <QPainter>
+
+#include <cstdlib>
+
+RasterCanvas::RasterCanvas(QSize size)
+    : m_image(size, QImage::Format_RGB32)
+{
+    clear();
+}
+
+QRect RasterCanvas::clear()
+{
+    m_image.fill(Packed::toRgb(Packed::White));
+    m_current = QPoint(0, 0);
+    return m_image.rect();
+}
+
+PackedColor RasterCanvas::point(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
+        return Packed::None;
+    return Packed::fromRgb(reinterpret_cast<const QRgb *>(m_image.constScanLine(y))[x]);
+}
+
+void RasterCanvas::setDrawWidth(int width)
+{
+    m_drawWidth = std::max(1, width);
+}
+
+QRect RasterCanvas::setPoint(QPoint p, PackedColor colour)
+{
+    m_current = p;
+    return drawSegment(p, p, colour);
+}
+
+QRect RasterCanvas::lineTo(QPoint p, PackedColor colour)
+{
+    const QPoint from = m_current;
+    m_current = p;
+    return drawSegment(from, p, colour);
+}
+
+QRect RasterCanvas::line(QPoint from, QPoint to, PackedColor colour)
+{
+    m_current = to;
+    return drawSegment(from, to, colour);
+}
+
+QRect RasterCanvas::floodFill(QPoint seed, PackedColor border)
+{
+    return boundedFloodFill(m_image, seed, Packed::toRgb(m_fillColour), Packed::toRgb(border));
+}
+
+// Width 1 is a Bresenham chain written straight into the rows: every step
+// moves to an edge or corner neighbour, so a closed outline has no gap a fill
+// could slip through, and a zero-length line still sets its one pixel.
+// Wider pens are round and go through QPainter without antialiasing.
+QRect RasterCanvas::drawSegment(QPoint from, QPoint to, PackedColor colour)
+{
+    const QRgb rgb = Packed::toRgb(colour);
+    const QRect bounds = m_image.rect();
+    if (m_drawWidth == 1) {
+        int x = from.x(), y = from.y();
+        const int dx = std::abs(to.x() - x), sx = x < to.x() ? 1 : -1;
+        const int dy = -std::abs(to.y() - y), sy = y < to.y() ? 1 : -1;
+        int err = dx + dy;
+        for (;;) {
+            if (bounds.contains(x, y))
+                reinterpret_cast<QRgb *>(m_image.scanLine(y))[x] = rgb;
+            if (x == to.x() && y == to.y())
+                break;
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y += sy;
+            }
+        }
+        return QRect(from, to).normalized().intersected(bounds);
+    }
+
+    QPainter painter(&m_image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(QColor(rgb), m_drawWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (from == to)
+        painter.drawPoint(from);
+    else
+        painter.drawLine(from, to);
+    const int reach = m_drawWidth / 2 + 2;
+    return QRect(from, to).normalized().adjusted(-reach, -reach, reach, reach).intersected(bounds);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Paths as the picture chooser handles them: absolute, with "/" separators.
+namespace ChooserPaths {
+
+// The directory joined with the chosen file's name. A root keeps its one
+// separator: "/" gives "/a.bmp", "C:/" gives "C:/a.bmp".
+QString joinChosenFile(const QString &directory, const QString &fileName);
+
+// The path's ancestors from its root down to the path itself:
+// "/home/u" gives "/", "/home", "/home/u".
+QStringList ancestors(const QString &path);
+
+} // namespace ChooserPaths

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+struct LoadedPicture
+{
+    QImage image;  // null when the file could not be decoded
+    QString error; // why, for the message
+};
+
+// Reads a picture file with any format Qt can decode, turned upright as the
+// camera recorded it. Huge images are refused by the reader's allocation
+// limit rather than exhausting memory.
+LoadedPicture loadPicture(const QString &path);

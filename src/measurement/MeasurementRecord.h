@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// One line of the results list, built from the main window's fields as they
+// stand: mark, picture name, area, specimen count and clock text.
+QString measurementRecord(const QString &mark, const QString &fileName, const QString &areaText,
+                          const QString &specimenCount, const QString &clockText);
