@@ -18,6 +18,8 @@ void installFontSubstitutions()
 
 QFont uiFont(const QString &family, double points, int style)
 {
+    static const bool substituted = (installFontSubstitutions(), true);
+    Q_UNUSED(substituted);
     QFont f(family);
     f.setPointSizeF(points);
     f.setBold(style & Bold);

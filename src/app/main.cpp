@@ -1,6 +1,5 @@
 #include "DesktopEnvironment.h"
 #include "Form1.h"
-#include "UiStyle.h"
 
 #include <QApplication>
 
@@ -9,7 +8,6 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mirubena"));
     QApplication::setApplicationDisplayName(QStringLiteral("ミルベナ"));
-    UiStyle::installFontSubstitutions();
 
     DesktopEnvironment environment;
     Form1 form(environment);

@@ -45,6 +45,7 @@ public:
 
 private:
     QRect drawSegment(QPoint from, QPoint to, PackedColor colour);
+    void fillDisc(QPointF centre, double radius, QRgb rgb);
 
     QImage m_image;
     QPoint m_current;

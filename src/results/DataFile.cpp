@@ -17,15 +17,16 @@ SaveOutcome append(const QString &path, const QStringList &lines)
     }
 
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    // Unbuffered, so a failed write leaves no bytes behind in a buffer that a
+    // later flush could still add to the file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         outcome.error = QStringLiteral("データファイル「%1」を開けないため、保存できませんでした\n（%2）")
                             .arg(QFileInfo(path).fileName(), file.errorString());
         return outcome;
     }
     const qint64 sizeBefore = file.size();
     const qint64 written = file.write(encoded.bytes);
-    const bool flushed = written == encoded.bytes.size() && file.flush();
-    if (!flushed) {
+    if (written != encoded.bytes.size()) {
         const QString reason = file.errorString();
         file.resize(sizeBefore);
         file.close();

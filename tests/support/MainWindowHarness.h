@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ScriptedEnvironment.h"
+#include "app/Form1.h"
+#include "app/Twips.h"
+
+#include <QTest>
+
+// The main window under a scripted environment, enlarged to show its whole
+// layout (as a user does) so every control can be clicked.
+struct MainWindowHarness
+{
+    ScriptedEnvironment env;
+    Form1 form{env};
+
+    MainWindowHarness()
+    {
+        form.resize(Twips::toPixels(15240), Twips::toPixels(10920));
+        form.show();
+        (void)QTest::qWaitForWindowExposed(&form);
+    }
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/Environment.h"
+#include "chooser/ChooserFileSystem.h"
+#include "results/PrinterPort.h"
+
+#include <QImage>
+#include <QList>
+#include <QQueue>
+#include <QSet>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+// A printer that draws every page onto an image at 300 dpi, so tests can read
+// exact positions; it can also be told to fail like a missing printer.
+class RecordingPrinter : public PrinterPort
+{
+public:
+    static constexpr int Dpi = 300;
+    QSize pageSize{2480, 3508}; // A4 at 300 dpi
+    QString failWith;           // when set, print() fails with this message
+    QList<QList<QImage>> documents;
+
+    QString print(const QString &documentName, const PrintJob &job) override;
+};
+
+// The real file system, except for directories the test declares unreadable
+// (tests run as root, where permissions cannot make a directory unreadable).
+class ScriptedFileSystem : public LocalFileSystem
+{
+public:
+    QString current;
+    QList<Drive> driveList;
+    QSet<QString> unreadable;
+
+    QList<Drive> drives() const override;
+    QString currentDirectory() const override;
+    std::optional<Listing> list(const QString &directory) const override;
+};
+
+// Answers dialogs from a script and records what the program showed.
+class ScriptedEnvironment : public Environment
+{
+public:
+    ScriptedEnvironment();
+
+    QStringList messages;        // every message box text, in order
+    QQueue<QString> inputs;      // answers for input dialogs ("" = Cancel)
+    QStringList inputPrompts;    // prompt and title of each input dialog
+    std::function<void(QWidget *)> modalScript; // acts on a window shown modally
+    QList<QString> modalWindows; // objectName of each modally shown window
+    int quitCalls = 0;
+    QDateTime clock;
+    QLocale localeInUse = QLocale::c();
+    ScriptedFileSystem files;
+    RecordingPrinter recordingPrinter;
+
+    void showMessage(QWidget *parent, const QString &text) override;
+    QString inputText(QWidget *parent, const QString &prompt, const QString &title) override;
+    void runModal(QWidget *window) override;
+    void quit() override { ++quitCalls; }
+    QDateTime now() const override { return clock; }
+    QLocale locale() const override { return localeInUse; }
+    ChooserFileSystem &fileSystem() override { return files; }
+    PrinterPort &printer() override { return recordingPrinter; }
+};
