@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that are missing, and only those.
+#   install-deps.sh          what building and running the program needs
+#   install-deps.sh --test   also what the tests need (printing to PDF through CUPS)
+set -euo pipefail
+
+packages=(cmake ninja-build g++ qt6-base-dev fonts-ipafont-gothic fonts-vlgothic)
+if [ "${1:-}" = "--test" ]; then
+    packages+=(cups printer-driver-cups-pdf poppler-utils)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
