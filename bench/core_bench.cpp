@@ -39,21 +39,6 @@ void BM_Fill4000x3000(benchmark::State &state)
 }
 BENCHMARK(BM_Fill4000x3000)->Unit(benchmark::kMillisecond);
 
-void BM_TouchEveryPixel4000x3000(benchmark::State &state)
-{
-    QImage image(4000, 3000, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    for (auto _ : state) {
-        for (int y = 0; y < image.height(); ++y) {
-            QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x)
-                line[x] ^= 1;
-        }
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_TouchEveryPixel4000x3000)->Unit(benchmark::kMillisecond);
-
 void BM_LineWidth(benchmark::State &state)
 {
     RasterCanvas canvas(CanvasSize);
@@ -139,7 +124,8 @@ void BM_DecodeOnly100k(benchmark::State &state)
     const QByteArray bytes = DataFileCodec::encodeLines(recordLines(100000)).bytes;
     for (auto _ : state) {
         QStringDecoder decoder("windows-31j", QStringConverter::Flag::Stateless);
-        benchmark::DoNotOptimize(decoder(bytes));
+        const QString text = decoder(bytes);
+        benchmark::DoNotOptimize(text.constData());
     }
 }
 BENCHMARK(BM_DecodeOnly100k)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 
 namespace {
 
+// A run of filled pixels on row y, from x1 to x2.
 struct Span
 {
     int y;
@@ -11,21 +12,25 @@ struct Span
     int x2;
 };
 
-struct Seed
+// A run x1..x2 on row y whose neighbours on row y + dy are still to be scanned.
+struct Segment
 {
-    int x;
     int y;
+    int x1;
+    int x2;
+    int dy;
 };
 
 } // namespace
 
-// Scanline fill. While it runs, painted pixels carry the fill colour with a
-// zero alpha byte: RGB32 pixels are always opaque, so such a pixel can only be
-// one this fill already visited, and regions that already have the fill colour
-// are still walked through. The spans are made opaque at the end.
+// Segment fill after Heckbert's seed fill: each filled run looks at the row
+// it goes on to, and back at the row it came from only where it reaches past
+// its parent, so a pixel is read about twice.
 //
-// Cost: each pixel is read about three times (its own row and the two rows
-// that look at it) and written twice.
+// While it runs, painted pixels carry the fill colour with a zero alpha byte:
+// RGB32 pixels are always opaque, so such a pixel can only be one this fill
+// already visited, and regions that already have the fill colour are still
+// walked through. The runs are made opaque at the end.
 QRect boundedFloodFill(QImage &image, QPoint seed, QRgb fillColour, QRgb borderColour)
 {
     const int width = image.width();
@@ -35,55 +40,63 @@ QRect boundedFloodFill(QImage &image, QPoint seed, QRgb fillColour, QRgb borderC
 
     const QRgb border = borderColour & 0x00ffffff;
     const QRgb visiting = fillColour & 0x00ffffff;
-    auto row = [&](int y) { return reinterpret_cast<QRgb *>(image.scanLine(y)); };
+    uchar *const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    auto row = [&](int y) { return reinterpret_cast<QRgb *>(bits + y * stride); };
     auto open = [&](QRgb p) { return (p & 0xff000000) != 0 && (p & 0x00ffffff) != border; };
 
     if (!open(row(seed.y())[seed.x()]))
         return {};
 
-    std::vector<Seed> work;
+    std::vector<Segment> work;
     std::vector<Span> spans;
-    work.push_back({seed.x(), seed.y()});
-    int minX = seed.x(), maxX = seed.x(), minY = seed.y(), maxY = seed.y();
-
-    // Pushes the start of every open run in row y between x1 and x2.
-    auto scanRow = [&](int y, int x1, int x2) {
-        const QRgb *line = row(y);
-        int x = x1;
-        while (x <= x2) {
-            while (x <= x2 && !open(line[x]))
-                ++x;
-            if (x > x2)
-                break;
-            work.push_back({x, y});
-            while (x <= x2 && open(line[x]))
-                ++x;
-        }
+    auto push = [&](int y, int x1, int x2, int dy) {
+        if (y + dy >= 0 && y + dy < height)
+            work.push_back({y, x1, x2, dy});
     };
+    push(seed.y(), seed.x(), seed.x(), 1);      // the row below the seed, in case
+    push(seed.y() + 1, seed.x(), seed.x(), -1); // the seed's own row, taken first
 
+    int minX = seed.x(), maxX = seed.x(), minY = seed.y(), maxY = seed.y();
     while (!work.empty()) {
-        const Seed s = work.back(); // a copy: push_back below may reallocate
+        const Segment s = work.back(); // a copy: push below may reallocate
         work.pop_back();
-        QRgb *line = row(s.y);
-        if (!open(line[s.x]))
-            continue;
-        int x1 = s.x;
-        while (x1 > 0 && open(line[x1 - 1]))
-            --x1;
-        int x2 = s.x;
-        while (x2 + 1 < width && open(line[x2 + 1]))
-            ++x2;
-        for (int x = x1; x <= x2; ++x)
+        const int y = s.y + s.dy;
+        QRgb *line = row(y);
+
+        int x = s.x1;
+        while (x >= 0 && open(line[x])) {
             line[x] = visiting;
-        spans.push_back({s.y, x1, x2});
-        minX = std::min(minX, x1);
-        maxX = std::max(maxX, x2);
-        minY = std::min(minY, s.y);
-        maxY = std::max(maxY, s.y);
-        if (s.y > 0)
-            scanRow(s.y - 1, x1, x2);
-        if (s.y + 1 < height)
-            scanRow(s.y + 1, x1, x2);
+            --x;
+        }
+        int left = x + 1;
+        bool runOpen = x < s.x1; // the segment's start was open: a run is under way
+        if (runOpen) {
+            if (left < s.x1)
+                push(y, left, s.x1 - 1, -s.dy); // leak back on the left
+            x = s.x1 + 1;
+        }
+        do {
+            if (runOpen) {
+                while (x < width && open(line[x])) {
+                    line[x] = visiting;
+                    ++x;
+                }
+                spans.push_back({y, left, x - 1});
+                minX = std::min(minX, left);
+                maxX = std::max(maxX, x - 1);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+                push(y, left, x - 1, s.dy);
+                if (x > s.x2 + 1)
+                    push(y, s.x2 + 1, x - 1, -s.dy); // leak back on the right
+            }
+            // Skip to the next open pixel still under the segment.
+            for (++x; x <= s.x2 && !open(line[x]); ++x) {
+            }
+            left = x;
+            runOpen = true;
+        } while (x <= s.x2);
     }
 
     const QRgb opaque = fillColour | 0xff000000;

@@ -1,4 +1,7 @@
+#include "canvas/FloodFill.h"
 #include "canvas/RasterCanvas.h"
+
+#include <QRandomGenerator>
 
 #include <QTest>
 
@@ -225,6 +228,50 @@ private slots:
         for (int y = 0; y < 40; ++y)
             for (int x = 0; x < 40; ++x)
                 QVERIFY(QList<int>({Packed::Black, Packed::White, Packed::Red}).contains(canvas.point(x, y)));
+    }
+
+    // The segment fill against a plain breadth-first fill on random mazes.
+    void fillMatchesAPlainReferenceFill_data()
+    {
+        QTest::addColumn<int>("seed");
+        QTest::addColumn<int>("blackPercent");
+        for (int seed = 1; seed <= 6; ++seed)
+            for (int percent : {20, 40, 55})
+                QTest::addRow("seed %d, %d%% black", seed, percent) << seed << percent;
+    }
+    void fillMatchesAPlainReferenceFill()
+    {
+        QFETCH(int, seed);
+        QFETCH(int, blackPercent);
+        QRandomGenerator random{quint32(seed)};
+        const QSize size(61, 47);
+        QImage image(size, QImage::Format_RGB32);
+        const QRgb palette[] = {qRgb(255, 255, 255), qRgb(255, 0, 0), qRgb(0, 255, 0)};
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                image.setPixel(x, y, int(random.bounded(100)) < blackPercent ? qRgb(0, 0, 0) : palette[random.bounded(3)]);
+        const QPoint start(int(random.bounded(size.width())), int(random.bounded(size.height())));
+
+        QImage expected = image;
+        if (expected.pixel(start) != qRgb(0, 0, 0)) {
+            QList<QPoint> queue{start};
+            QList<bool> seen(size.width() * size.height(), false);
+            seen[start.y() * size.width() + start.x()] = true;
+            for (qsizetype i = 0; i < queue.size(); ++i) {
+                const QPoint p = queue[i];
+                expected.setPixel(p, qRgb(255, 0, 0));
+                for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint n = p + d;
+                    if (!image.rect().contains(n) || seen[n.y() * size.width() + n.x()] ||
+                        image.pixel(n) == qRgb(0, 0, 0))
+                        continue;
+                    seen[n.y() * size.width() + n.x()] = true;
+                    queue.append(n);
+                }
+            }
+        }
+        boundedFloodFill(image, start, qRgb(255, 0, 0), qRgb(0, 0, 0));
+        QCOMPARE(image, expected);
     }
 
     void drawWidthNeverBelowOne()
