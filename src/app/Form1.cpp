@@ -62,6 +62,7 @@ Form1::Form1(Environment &environment, QWidget *parent)
     // Start-up: the canvas already works in pixels; the turbo strip starts clear.
     Picture2->clear();
     Timer1->start();
+    Command7->setFocus(); // step ① is where every measurement starts
 
     // The stored client area shows the left part of the layout; the user
     // enlarges the window to reach the canvas and the panel.

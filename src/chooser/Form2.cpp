@@ -87,14 +87,14 @@ Form2::Form2(Environment &environment, PictureChosen onChosen, QWidget *parent)
     setTabOrder(File1, Combo1);
 
     // Start on the process's current directory, on the drive that holds it.
-    const QList<ChooserFileSystem::Drive> drives = m_fs.drives();
-    for (const auto &drive : drives)
+    m_drives = m_fs.drives();
+    for (const auto &drive : m_drives)
         Drive1->addItem(drive.label, drive.root);
     const QString start = QDir::cleanPath(m_fs.currentDirectory());
-    m_driveIndex = driveFor(drives, start);
+    m_driveIndex = driveFor(m_drives, start);
     Drive1->setCurrentIndex(m_driveIndex);
     if (!openDirectory(start) && m_driveIndex >= 0)
-        openDirectory(drives[m_driveIndex].root);
+        openDirectory(m_drives[m_driveIndex].root);
 
     connect(Drive1, &QComboBox::activated, this, &Form2::driveChanged);
     connect(Dir1, &QListWidget::itemDoubleClicked, this, &Form2::dirDoubleClicked);
@@ -127,12 +127,15 @@ bool Form2::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-// A drive that cannot be read leaves the lists on the drive they showed.
+// A drive opens on its current directory: the process's own for the drive
+// that holds it, the root for any other. One that cannot be read leaves the
+// lists on the drive they showed.
 void Form2::driveChanged(int index)
 {
-    const QString root = Drive1->itemData(index).toString();
+    if (index < 0 || index >= m_drives.size())
+        return;
     const QString current = QDir::cleanPath(m_fs.currentDirectory());
-    const QString target = driveFor(m_fs.drives(), current) == driveFor(m_fs.drives(), root) ? current : root;
+    const QString target = driveFor(m_drives, current) == index ? current : m_drives[index].root;
     if (openDirectory(target)) {
         m_driveIndex = index;
         return;

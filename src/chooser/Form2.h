@@ -1,11 +1,12 @@
 #pragma once
 
+#include "ChooserFileSystem.h"
+
 #include <QImage>
 #include <QWidget>
 
 #include <functional>
 
-class ChooserFileSystem;
 class Environment;
 class QComboBox;
 class QGroupBox;
@@ -55,6 +56,7 @@ private:
     QString m_dirPath;
     QString m_filePath;
     QString m_pattern;
+    QList<ChooserFileSystem::Drive> m_drives;
     QStringList m_files; // every file of m_filePath, before the pattern
     int m_driveIndex = -1;
 };

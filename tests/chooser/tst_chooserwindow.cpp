@@ -208,6 +208,25 @@ private slots:
         QVERIFY(h.env.messages.first().contains(QStringLiteral("locked")));
     }
 
+    void unreadableDriveLeavesTheLists()
+    {
+        MainWindowHarness h;
+        const QString locked = QDir::cleanPath(m_folder.file(QStringLiteral("locked")));
+        h.env.files.driveList = {{QStringLiteral("/"), QStringLiteral("/")}, {locked, QStringLiteral("locked [no medium]")}};
+        h.env.modalScript = [&](QWidget *window) {
+            auto *chooser = qobject_cast<Form2 *>(window);
+            chooser->Drive1->setCurrentIndex(1);
+            emit chooser->Drive1->activated(1);
+            QCOMPARE(chooser->Drive1->currentIndex(), 0);
+            QCOMPARE(chooser->directoryPath(), m_folder.pics);
+            QCOMPARE(chooser->File1->count(), 5);
+        };
+        h.env.files.current = m_folder.pics;
+        h.env.files.unreadable = {locked};
+        QTest::mouseClick(h.form.Command7, Qt::LeftButton);
+        QCOMPARE(h.env.messages.size(), 1);
+    }
+
     void closingWithoutAChoiceChangesNothing()
     {
         MainWindowHarness h;
