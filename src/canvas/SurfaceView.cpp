@@ -1,5 +1,7 @@
 #include "SurfaceView.h"
 
+#include "chooser/PictureLoading.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -33,10 +35,7 @@ void SurfaceView::paintBorder(QPainter &painter)
 
 void LoadView::setPicture(const QImage &picture)
 {
-    const QSize size = surfaceRect().size();
-    m_picture = picture.isNull() ? QImage()
-                                 : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                       .convertToFormat(QImage::Format_RGB32);
+    m_picture = stretchToView(picture, surfaceRect().size());
     update();
 }
 

@@ -2,13 +2,36 @@
 
 #include <QImageReader>
 
-LoadedPicture loadPicture(const QString &path)
+namespace {
+
+LoadedPicture read(QImageReader &reader)
 {
-    QImageReader reader(path);
     reader.setAutoTransform(true);
     LoadedPicture loaded;
     loaded.image = reader.read();
     if (loaded.image.isNull())
         loaded.error = reader.errorString();
     return loaded;
+}
+
+} // namespace
+
+LoadedPicture loadPicture(const QString &path)
+{
+    QImageReader reader(path);
+    return read(reader);
+}
+
+LoadedPicture loadPicture(QIODevice *device)
+{
+    QImageReader reader(device);
+    return read(reader);
+}
+
+QImage stretchToView(const QImage &picture, QSize viewSize)
+{
+    if (picture.isNull() || viewSize.isEmpty())
+        return {};
+    return picture.scaled(viewSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
+
+class QIODevice;
 
 struct LoadedPicture
 {
@@ -13,3 +16,8 @@ struct LoadedPicture
 // camera recorded it. Huge images are refused by the reader's allocation
 // limit rather than exhausting memory.
 LoadedPicture loadPicture(const QString &path);
+LoadedPicture loadPicture(QIODevice *device);
+
+// The picture stretched over a view of the given size, aspect not kept, in
+// the view's own pixel format.
+QImage stretchToView(const QImage &picture, QSize viewSize);

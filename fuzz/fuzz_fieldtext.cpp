@@ -1,0 +1,33 @@
+// The field-text conversions, the trace-width rule and the area calculation
+// on any text a pupil could type.
+#include "measurement/AreaCalculation.h"
+#include "measurement/FieldText.h"
+#include "measurement/TraceWidth.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    static const QLocale locales[] = {QLocale::c(), QLocale(QLocale::Japanese, QLocale::Japan),
+                                      QLocale(QLocale::German, QLocale::Germany)};
+    for (const QLocale &locale : locales) {
+        if (const auto value = FieldText::strict(text, locale); value && !std::isfinite(*value))
+            std::abort();
+        (void)FieldText::to16Bit(text, locale);
+        for (const auto &step : {traceWidthUp(text, locale), traceWidthDown(text, locale)}) {
+            if (step && (step->width < 1 || FieldText::to16Bit(step->text, locale) != step->width))
+                std::abort();
+        }
+        const QStringList fields = text.split(u'|');
+        const auto area = calculateArea(fields.value(0), fields.value(1), fields.value(2), locale);
+        if (const QString *areaText = std::get_if<QString>(&area); areaText && areaText->isEmpty())
+            std::abort();
+    }
+    const double leading = FieldText::leadingValue(text);
+    (void)FieldText::decimalText(leading, QLocale::c());
+    return 0;
+}

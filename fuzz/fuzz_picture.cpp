@@ -1,0 +1,30 @@
+// Loading a chosen file into the load view: any bytes either load and
+// stretch, or give an error, within the reader's allocation limit.
+#include "chooser/PictureLoading.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    static QCoreApplication app(*argc, *argv); // image format plugins are found through it
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const LoadedPicture loaded = loadPicture(&buffer);
+    if (loaded.image.isNull() == loaded.error.isEmpty())
+        std::abort();
+    const QImage shown = stretchToView(loaded.image, QSize(455, 399));
+    if (!loaded.image.isNull() && shown.size() != QSize(455, 399))
+        std::abort();
+    return 0;
+}
