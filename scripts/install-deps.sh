@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing, and only those.
 #   install-deps.sh          what building and running the program needs
-#   install-deps.sh --test   also what the tests need (printing to PDF through CUPS)
+#   install-deps.sh --test   also what the tests need: CUPS with cups-pdf and poppler
+#                            for printing, Xvfb and xdotool for the real-window
+#                            test, clang's runtime for the fuzzers
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev fonts-ipafont-gothic fonts-vlgothic)
 if [ "${1:-}" = "--test" ]; then
-    packages+=(cups printer-driver-cups-pdf poppler-utils)
+    packages+=(cups printer-driver-cups-pdf poppler-utils xvfb xauth xdotool clang libclang-rt-14-dev)
 fi
 
 missing=()

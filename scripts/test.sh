@@ -1,9 +1,24 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test through CTest.
+# Installs what is missing, builds, and runs every test through CTest:
+# the normal build, the same build under AddressSanitizer, UndefinedBehavior-
+# Sanitizer and LeakSanitizer, and a short run of each libFuzzer target.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$here/scripts/install-deps.sh" --test
+
+export MIRUBENA_REQUIRE_PRINTER=1
+
+echo "== Build and tests"
 cmake -S "$here" -B "$here/build" -G Ninja -DBUILD_TESTING=ON
 cmake --build "$here/build"
-cd "$here/build"
-MIRUBENA_REQUIRE_PRINTER=1 ctest --output-on-failure
+ctest --test-dir "$here/build" --output-on-failure
+
+echo "== Build and tests under the sanitizers"
+cmake -S "$here" -B "$here/build-asan" -G Ninja -DBUILD_TESTING=ON -DMIRUBENA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+cmake --build "$here/build-asan"
+ctest --test-dir "$here/build-asan" --output-on-failure
+
+echo "== Fuzzing, briefly"
+cmake -S "$here" -B "$here/build-fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DMIRUBENA_FUZZ=ON
+cmake --build "$here/build-fuzz" --target fuzz_datafile fuzz_fieldtext fuzz_picture
+ctest --test-dir "$here/build-fuzz" --output-on-failure

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# One measurement in the real program, in a real X window under Xvfb, driven
+# with xdotool as a pupil would: load the picture through the chooser, trace
+# the reference square and the leaf, mark them, count, calculate, save, exit.
+# Then Zelk.dat is checked byte for byte where its content is fixed.
+#   real-window.sh MIRUBENA E2E_HELPER SCREENSHOT_DIR
+set -u
+program="$1" helper="$2" shots="$3"
+for tool in Xvfb xdotool; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed"
+        exit 77
+    fi
+done
+
+work=$(mktemp -d)
+display=:$((90 + RANDOM % 400))
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+cleanup() { kill "$program_pid" "$xvfb" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"; }
+program_pid=""
+trap cleanup EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
+fail() {
+    echo "FAIL: $*"
+    echo "--- what the program printed:"
+    cat "$work/program.log" 2>/dev/null
+    exit 1
+}
+window_of() { # waits for a window by title; prints its id
+    for _ in $(seq 100); do
+        id=$(xdotool search --name "^$1\$" 2>/dev/null | head -1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+origin_of() { eval "$(xdotool getwindowgeometry --shell "$1")"; echo "$X $Y"; }
+click() { xdotool mousemove --sync "$1" "$2" click 1; sleep 0.3; }
+
+"$helper" picture "$work/leaf.bmp" || fail "could not write the test picture"
+cd "$work"
+"$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+
+main=$(window_of "ミルベナ") || fail "the main window did not appear"
+xdotool windowsize "$main" 1020 730
+sleep 0.5
+read -r mx my < <(origin_of "$main")
+
+# ① 読み込み (Command7), then the chooser: Tab to the file list, first file, Enter.
+click $((mx + 16 + 376 + 52)) $((my + 512 + 24 + 12))
+chooser=$(window_of "画像指定") || fail "the chooser did not open"
+sleep 0.5
+"$helper" grab "$shots/e2e-chooser.png"
+xdotool windowfocus --sync "$chooser" 2>/dev/null
+xdotool key Tab Tab Down Return
+sleep 0.8
+xdotool search --name "^画像指定\$" >/dev/null 2>&1 && fail "the chooser did not load the picture"
+
+# ② The reference square, traced one pixel outside its edge with the left button;
+# load-view pixels start at (17, 89) in the main window.
+lx=$((mx + 17)) ly=$((my + 89))
+xdotool mousemove --sync $((lx + 39)) $((ly + 39)) mousedown 1
+for corner in "140 39" "140 140" "39 140" "39 39"; do
+    set -- $corner
+    xdotool mousemove --sync $((lx + $1)) $((ly + $2))
+    sleep 0.05
+done
+xdotool mouseup 1
+# ③ The leaf, with right-button straight edges.
+for edge in "219 99 400 99" "400 99 400 340" "400 340 219 340" "219 340 219 99"; do
+    set -- $edge
+    # No --sync here: each edge starts where the last ended, and a move to
+    # where the pointer already is never reports back.
+    xdotool mousemove $((lx + $1)) $((ly + $2)) mousedown 3
+    sleep 0.05
+    xdotool mousemove $((lx + $3)) $((ly + $4))
+    sleep 0.05
+    xdotool mouseup 3
+done
+# Marking on the canvas (pixels from (545, 89)): Shift red, Ctrl green, at odd
+# pixels so the black dot each click leaves falls between the grid points.
+cx=$((mx + 545)) cy=$((my + 89))
+xdotool mousemove --sync $((cx + 91)) $((cy + 91)) keydown shift click 1 keyup shift
+xdotool mousemove --sync $((cx + 301)) $((cy + 201)) keydown ctrl click 1 keyup ctrl
+sleep 0.3
+
+click $((mx + 16 + 376 + 52)) $((my + 512 + 152 + 12))   # 処理開始 (Command1)
+click $((mx + 16 + 864 + 56)) $((my + 512 + 80 + 12))    # 計算を実施 (Command8)
+"$helper" grab "$shots/e2e-main.png"
+click $((mx + 16 + 864 + 56)) $((my + 512 + 168 + 12))   # いいえ (Command4)
+results=$(window_of "測定結果") || fail "the results window did not open"
+sleep 0.5
+read -r rx ry < <(origin_of "$results")
+"$helper" grab "$shots/e2e-results.png"
+click $((rx + 136 + 52)) $((ry + 8 + 24))                # データ保存 (Command3)
+click $((rx + 480 + 104)) $((ry + 8 + 24))               # 終了 (Command2)
+for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$program_pid" 2>/dev/null && fail "the exit button did not end the program"
+wait "$program_pid" || fail "the program ended with an error"
+
+[ -f Zelk.dat ] || fail "Zelk.dat was not written"
+hex=$(od -An -tx1 -v Zelk.dat | tr -d ' \n')
+# ☆leaf.bmp 43.2ｃｍ2 （ 点の数･･10800個 ）  … CR LF, in CP932
+fixed="8199""6c6561662e626d70""20"
+unit="8283828d3220""816920935f82cc9094a5a5"
+close="8cc220816a2020"
+case "$hex" in
+"$fixed"*) ;;
+*) fail "mark and name: $hex" ;;
+esac
+[[ "$hex" == *"$unit"* ]] || fail "unit and count label: $hex"
+[[ "$hex" == *"$close"* ]] || fail "count suffix: $hex"
+[[ "$hex" == *0d0a ]] || fail "line end: $hex"
+[ "$(grep -c $'\r$' Zelk.dat)" = 1 ] || fail "expected one CR LF line"
+area=$(LC_ALL=C sed -n 's/^.*leaf\.bmp \([0-9.]*\).*$/\1/p' Zelk.dat)
+count_hex=$(echo "$hex" | sed -n 's/^.*a5a5\([0-9a-f]*\)8cc220816a.*$/\1/p')
+count=$(printf "$(echo "$count_hex" | sed 's/../\\x&/g')")
+echo "area $area cm², specimen points $count"
+# The leaf is 4.32 times the 10 cm² square; tracing one pixel outside the
+# edges makes the count exact, so allow only a tenth of a cm² of rounding.
+awk -v a="$area" 'BEGIN { exit !(a >= 43.1 && a <= 43.3) }' || fail "area $area is not 43.2 ± 0.1"
+[ "$count" = 10800 ] || fail "specimen count $count is not 10800"
+echo "PASS: one measurement from picture to Zelk.dat"
