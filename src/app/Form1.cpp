@@ -53,7 +53,10 @@ Form1::Form1(Environment &environment, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("ミルベナ"));
-    setWindowIcon(QIcon(QStringLiteral(":/mirubena/blossom.png")));
+    QIcon icon;
+    for (int size : {32, 64, 256})
+        icon.addFile(QStringLiteral(":/mirubena/icon-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
     setFont(uiFont(Gothic, 12, Bold));
     setBackground(this, Qt::white);
     buildLayout();
