@@ -230,48 +230,58 @@ void Form1::buildPanel()
         setBackground(l, QColor(0x00FF00));
 
     // Instruction labels: name, position and size, caption, text colour, font.
+    // Fonts of the instruction labels; Window keeps the window's own font.
+    struct LabelFont
+    {
+        const QString *family;
+        double points;
+        int style;
+    };
+    static const LabelFont Step{&Gothic, 11.25, Bold}, Note{&PGothic, 9.75, Bold}, Window{nullptr, 0, 0},
+        Small{&Gothic, 8.25, Bold}, Legend{&PGothic, 9, Italic}, Operator{&PGothic, 9.75, Bold},
+        OperatorLarge{&PGothic, 11.25, Bold}, Suffix{&Gothic, 9.75, Bold};
     struct Instruction
     {
         const char *name;
         int left, top, width, height;
         const char16_t *caption;
         QRgb colour;
-        enum { Step, Note, Window, Small, Legend, Operator, OperatorLarge, Suffix } font;
+        const LabelFont &font;
     };
     static const Instruction instructions[] = {
-        {"Label18", 240, 360, 255, 255, u"①", 0x000000, Instruction::Step},
-        {"Label19", 600, 360, 3015, 255, u"葉の画像を読み込みます。", 0x000000, Instruction::Step},
-        {"Label6", 240, 840, 255, 255, u"②", 0x000000, Instruction::Step},
+        {"Label18", 240, 360, 255, 255, u"①", 0x000000, Step},
+        {"Label19", 600, 360, 3015, 255, u"葉の画像を読み込みます。", 0x000000, Step},
+        {"Label6", 240, 840, 255, 255, u"②", 0x000000, Step},
         {"Label4", 600, 840, 6615, 735,
          u"基準図形をなぞって下さい。（マウスの右ボタンでドラッグすると直線が引けます。）次に右画面の基準図形をShiftキーを押しながら左クリックして赤色にします。",
-         0x000000, Instruction::Step},
-        {"Label33", 1320, 1560, 255, 255, u"※", 0xFF0000, Instruction::Note},
-        {"Label32", 1680, 1560, 4575, 255, u"基準とする図形が大きいほど精度が上がります。", 0x0000FF, Instruction::Note},
-        {"Label9", 240, 1800, 255, 255, u"③", 0x000000, Instruction::Step},
+         0x000000, Step},
+        {"Label33", 1320, 1560, 255, 255, u"※", 0xFF0000, Note},
+        {"Label32", 1680, 1560, 4575, 255, u"基準とする図形が大きいほど精度が上がります。", 0x0000FF, Note},
+        {"Label9", 240, 1800, 255, 255, u"③", 0x000000, Step},
         {"Label22", 600, 1800, 6615, 735,
          u"左ボタンを押しながら葉をなぞり、できた右画面の図をCtrlキーを押しながらクリックして緑色にします。準備ができたら処理を開始して下さい。",
-         0x000000, Instruction::Step},
-        {"Label34", 600, 2520, 2535, 135, u"遅いときはターボを押してネ！", 0xFF0000, Instruction::Small},
-        {"Label5", 1320, 2760, 255, 255, u"※", 0xFF0000, Instruction::Note},
-        {"Label2", 1680, 2760, 4815, 255, u"処理で、葉と基準図形の部分の点の個数を数えます。", 0x0000FF, Instruction::Note},
-        {"Label40", 7200, 2400, 255, 255, u"☆", 0x000000, Instruction::Window},
-        {"Label35", 7200, 2640, 255, 255, u"★", 0x000000, Instruction::Window},
-        {"Label10", 7680, 240, 255, 255, u"④", 0x000000, Instruction::Step},
-        {"Label21", 8040, 240, 5175, 255, u"基準図形の面積(基準値）を入力して下さい。", 0x000000, Instruction::Step},
-        {"Label29", 8760, 480, 255, 255, u"※", 0xFF0000, Instruction::Note},
-        {"Label8", 9120, 480, 3615, 255, u"10ｃｍ2で良い場合はそのままで次へ！", 0x0000FF, Instruction::Note},
-        {"Label16", 7680, 720, 255, 255, u"⑤", 0x000000, Instruction::Step},
-        {"Label11", 8040, 720, 4935, 255, u"基準図形と比較して､葉の面積を求めます。", 0x000000, Instruction::Step},
-        {"Label26", 8760, 960, 855, 255, u"葉の部分", 0x008000, Instruction::Legend},
-        {"Label27", 10320, 960, 975, 375, u"基準部分", 0xFF0000, Instruction::Legend},
-        {"Label28", 11760, 960, 735, 255, u"基準値", 0x000000, Instruction::Legend},
-        {"Label13", 9840, 1320, 255, 255, u"÷", 0x000000, Instruction::Operator},
-        {"Label24", 11280, 1320, 255, 255, u"×", 0x000000, Instruction::OperatorLarge},
-        {"Label25", 12600, 1320, 255, 255, u"で", 0x000000, Instruction::Suffix},
-        {"Label15", 11160, 2040, 1215, 255, u"葉の面積は", 0x000000, Instruction::Step},
-        {"Label23", 12600, 2040, 255, 255, u"約", 0x000000, Instruction::Step},
-        {"Label30", 7680, 2400, 255, 255, u"⑥", 0x000000, Instruction::Step},
-        {"Label17", 8040, 2400, 2655, 255, u"次の葉を調べますか？", 0x000000, Instruction::Step},
+         0x000000, Step},
+        {"Label34", 600, 2520, 2535, 135, u"遅いときはターボを押してネ！", 0xFF0000, Small},
+        {"Label5", 1320, 2760, 255, 255, u"※", 0xFF0000, Note},
+        {"Label2", 1680, 2760, 4815, 255, u"処理で、葉と基準図形の部分の点の個数を数えます。", 0x0000FF, Note},
+        {"Label40", 7200, 2400, 255, 255, u"☆", 0x000000, Window},
+        {"Label35", 7200, 2640, 255, 255, u"★", 0x000000, Window},
+        {"Label10", 7680, 240, 255, 255, u"④", 0x000000, Step},
+        {"Label21", 8040, 240, 5175, 255, u"基準図形の面積(基準値）を入力して下さい。", 0x000000, Step},
+        {"Label29", 8760, 480, 255, 255, u"※", 0xFF0000, Note},
+        {"Label8", 9120, 480, 3615, 255, u"10ｃｍ2で良い場合はそのままで次へ！", 0x0000FF, Note},
+        {"Label16", 7680, 720, 255, 255, u"⑤", 0x000000, Step},
+        {"Label11", 8040, 720, 4935, 255, u"基準図形と比較して､葉の面積を求めます。", 0x000000, Step},
+        {"Label26", 8760, 960, 855, 255, u"葉の部分", 0x008000, Legend},
+        {"Label27", 10320, 960, 975, 375, u"基準部分", 0xFF0000, Legend},
+        {"Label28", 11760, 960, 735, 255, u"基準値", 0x000000, Legend},
+        {"Label13", 9840, 1320, 255, 255, u"÷", 0x000000, Operator},
+        {"Label24", 11280, 1320, 255, 255, u"×", 0x000000, OperatorLarge},
+        {"Label25", 12600, 1320, 255, 255, u"で", 0x000000, Suffix},
+        {"Label15", 11160, 2040, 1215, 255, u"葉の面積は", 0x000000, Step},
+        {"Label23", 12600, 2040, 255, 255, u"約", 0x000000, Step},
+        {"Label30", 7680, 2400, 255, 255, u"⑥", 0x000000, Step},
+        {"Label17", 8040, 2400, 2655, 255, u"次の葉を調べますか？", 0x000000, Step},
     };
     for (const Instruction &i : instructions) {
         QLabel *l = label(Frame4, i.name, QString::fromUtf16(i.caption), i.left, i.top, i.width, i.height);
@@ -279,29 +289,8 @@ void Form1::buildPanel()
         setTextColour(l, QColor(i.colour));
         l->lower(); // labels lie beneath the buttons they overlap
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
-        switch (i.font) {
-        case Instruction::Step:
-            l->setFont(uiFont(Gothic, 11.25, Bold));
-            break;
-        case Instruction::Note:
-        case Instruction::Operator:
-            l->setFont(uiFont(PGothic, 9.75, Bold));
-            break;
-        case Instruction::Window:
-            break;
-        case Instruction::Small:
-            l->setFont(uiFont(Gothic, 8.25, Bold));
-            break;
-        case Instruction::Legend:
-            l->setFont(uiFont(PGothic, 9, Italic));
-            break;
-        case Instruction::OperatorLarge:
-            l->setFont(uiFont(PGothic, 11.25, Bold));
-            break;
-        case Instruction::Suffix:
-            l->setFont(uiFont(Gothic, 9.75, Bold));
-            break;
-        }
+        if (i.font.family)
+            l->setFont(uiFont(*i.font.family, i.font.points, i.font.style));
     }
 }
 

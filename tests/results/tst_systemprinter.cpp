@@ -76,6 +76,18 @@ class TestSystemPrinter : public QObject
         }
     }
 
+    // Prints one document on the default printer; gives the PDF it became.
+    QString printToPdf(const PrintJob &job)
+    {
+        const int before = int(pdfsIn(m_folder).size());
+        const QString error = SystemPrinter().print(QStringLiteral("測定結果"), job);
+        if (!error.isEmpty()) {
+            qWarning() << error;
+            return {};
+        }
+        return waitForNewPdf(m_folder, before);
+    }
+
 private slots:
     void listPrintsOnTheDefaultPrinter()
     {
@@ -83,13 +95,9 @@ private slots:
         QStringList rows;
         for (int i = 0; i < 150; ++i)
             rows.append(QStringLiteral("☆leaf%1.jpg 12.3ｃｍ2 （ 点の数･･2456個 ）  10月22日 午後 3:05").arg(i));
-        const int before = int(pdfsIn(m_folder).size());
-        SystemPrinter printer;
-        const QString error = printer.print(QStringLiteral("測定結果"), [&](QPainter &painter, const NewPage &newPage) {
+        const QString pdf = printToPdf([&](QPainter &painter, const NewPage &newPage) {
             return drawResultsList(painter, rows, newPage);
         });
-        QCOMPARE(error, QString());
-        const QString pdf = waitForNewPdf(m_folder, before);
         QVERIFY2(!pdf.isEmpty(), "cups-pdf wrote no file");
         QVERIFY(pageCount(pdf) >= 2); // 150 lines do not fit on one page
         QVERIFY(renders(pdf, QDir::current().filePath(QStringLiteral("list-printout"))));
@@ -101,13 +109,9 @@ private slots:
         TableSheet sheet;
         for (int i = 0; i < 3; ++i)
             sheet.store(QStringLiteral("leaf%1.jpg").arg(i), QStringLiteral("12.%1").arg(i), QStringLiteral("245%1").arg(i));
-        const int before = int(pdfsIn(m_folder).size());
-        SystemPrinter printer;
-        const QString error = printer.print(QStringLiteral("測定結果の表"), [&](QPainter &painter, const NewPage &newPage) {
+        const QString pdf = printToPdf([&](QPainter &painter, const NewPage &newPage) {
             return drawTableSheet(painter, sheet, newPage);
         });
-        QCOMPARE(error, QString());
-        const QString pdf = waitForNewPdf(m_folder, before);
         QVERIFY2(!pdf.isEmpty(), "cups-pdf wrote no file");
         QCOMPARE(pageCount(pdf), 1);
         QVERIFY(renders(pdf, QDir::current().filePath(QStringLiteral("table-sheet"))));
