@@ -17,6 +17,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # data file's Shift_JIS codec needs.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libc6, libstdc++6, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6printsupport6 (>= 6.4), qt6-qpa-plugins, fonts-ipafont-gothic | fonts-vlgothic")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic, fonts-vlgothic, cups-client")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic, fonts-vlgothic, qt6-translations-l10n, cups-client")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

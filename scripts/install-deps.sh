@@ -6,7 +6,7 @@
 #                            test, clang's runtime for the fuzzers
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev fonts-ipafont-gothic fonts-vlgothic)
+packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic fonts-vlgothic)
 if [ "${1:-}" = "--test" ]; then
     packages+=(cups printer-driver-cups-pdf poppler-utils xvfb xauth xdotool clang libclang-rt-14-dev)
 fi
