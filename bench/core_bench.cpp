@@ -19,8 +19,8 @@ void fillWhole(benchmark::State &state, QSize size)
     image.fill(Qt::white);
     bool red = true;
     for (auto _ : state) {
-        boundedFloodFill(image, QPoint(size.width() / 2, size.height() / 2), red ? qRgb(255, 0, 0) : qRgb(0, 255, 0),
-                         qRgb(0, 0, 0));
+        boundedFloodFill(image, QPoint(size.width() / 2, size.height() / 2),
+                         red ? qRgb(255, 0, 0) : qRgb(0, 255, 0), qRgb(0, 0, 0));
         red = !red;
         benchmark::ClobberMemory();
     }
@@ -64,7 +64,8 @@ RasterCanvas markedCanvas()
     canvas.setDrawWidth(2);
     canvas.setPoint(QPoint(300, 100));
     for (int a = 0; a <= 360; a += 10)
-        canvas.lineTo(QPoint(300 + int(100 * std::cos(a * M_PI / 180)), 220 + int(120 * std::sin(a * M_PI / 180))));
+        canvas.lineTo(
+            QPoint(300 + int(100 * std::cos(a * M_PI / 180)), 220 + int(120 * std::sin(a * M_PI / 180))));
     canvas.setFillColour(Packed::Green);
     canvas.floodFill(QPoint(300, 220));
     return canvas;

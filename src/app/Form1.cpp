@@ -40,7 +40,8 @@ void outlineLine(QWidget *parent, const char *name, int x1, int y1, int x2, int 
     line->setObjectName(QString::fromLatin1(name));
     const QPoint a(Twips::toPixels(x1), Twips::toPixels(y1));
     const QPoint b(Twips::toPixels(x2), Twips::toPixels(y2));
-    line->setGeometry(QRect(a, b).normalized().adjusted(0, 0, a.x() == b.x() ? 0 : -1, a.y() == b.y() ? 0 : -1));
+    line->setGeometry(
+        QRect(a, b).normalized().adjusted(0, 0, a.x() == b.x() ? 0 : -1, a.y() == b.y() ? 0 : -1));
     setBackground(line, Qt::black);
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -108,7 +109,8 @@ void Form1::buildBanner()
     setTextColour(Label38, QColor(0xFF0000));
     Label39 = label(Frame1, "Label39", QStringLiteral("ミルベナ"), 840, 480, 1935, 375);
     Label39->setFont(uiFont(Gothic, 18, Bold | Italic));
-    Label1 = label(Frame1, "Label1", QStringLiteral("葉の周囲をなぞって ソパリを求めよう！！"), 3120, 120, 10215, 495);
+    Label1 = label(Frame1, "Label1", QStringLiteral("葉の周囲をなぞって ソパリを求めよう！！"), 3120, 120,
+                   10215, 495);
     Label1->setFont(uiFont(PGothic, 26.25, Bold | Italic));
     setTextColour(Label1, QColor(0x0000FF));
     Label12 = label(Frame1, "Label12", QStringLiteral("葉の面積"), 12960, 480, 1695, 375);
@@ -191,14 +193,22 @@ void Form1::buildPanel()
     setBackground(Frame4, QColor(0xFFFF80));
 
     const QFont button = uiFont(Gothic, 11.25, Italic);
-    Command7 = commandButton(Frame4, "Command7", QStringLiteral("読み込み"), QColor(0xC0C0FF), 5640, 360, 1575, 375);
-    Command3 = commandButton(Frame4, "Command3", QStringLiteral("やり直し"), QColor(0xFF80FF), 3960, 2280, 1575, 375);
-    Command1 = commandButton(Frame4, "Command1", QStringLiteral("処理開始"), QColor(0xC0C0FF), 5640, 2280, 1575, 375);
-    Command6 = commandButton(Frame4, "Command6", QStringLiteral("ターボ"), QColor(0xFF8000), 6480, 2640, 735, 255);
-    Command5 = commandButton(Frame4, "Command5", QStringLiteral("基準値入力"), QColor(0xC0C0FF), 12960, 240, 1695, 375);
-    Command8 = commandButton(Frame4, "Command8", QStringLiteral("計算を実施"), QColor(0xC0C0FF), 12960, 1200, 1695, 375);
-    Command2 = commandButton(Frame4, "Command2", QStringLiteral("はい"), QColor(0xC0C0FF), 11160, 2520, 1695, 375);
-    Command4 = commandButton(Frame4, "Command4", QStringLiteral("いいえ"), QColor(0xFF80FF), 12960, 2520, 1695, 375);
+    Command7 =
+        commandButton(Frame4, "Command7", QStringLiteral("読み込み"), QColor(0xC0C0FF), 5640, 360, 1575, 375);
+    Command3 = commandButton(Frame4, "Command3", QStringLiteral("やり直し"), QColor(0xFF80FF), 3960, 2280,
+                             1575, 375);
+    Command1 = commandButton(Frame4, "Command1", QStringLiteral("処理開始"), QColor(0xC0C0FF), 5640, 2280,
+                             1575, 375);
+    Command6 =
+        commandButton(Frame4, "Command6", QStringLiteral("ターボ"), QColor(0xFF8000), 6480, 2640, 735, 255);
+    Command5 = commandButton(Frame4, "Command5", QStringLiteral("基準値入力"), QColor(0xC0C0FF), 12960, 240,
+                             1695, 375);
+    Command8 = commandButton(Frame4, "Command8", QStringLiteral("計算を実施"), QColor(0xC0C0FF), 12960, 1200,
+                             1695, 375);
+    Command2 =
+        commandButton(Frame4, "Command2", QStringLiteral("はい"), QColor(0xC0C0FF), 11160, 2520, 1695, 375);
+    Command4 =
+        commandButton(Frame4, "Command4", QStringLiteral("いいえ"), QColor(0xFF80FF), 12960, 2520, 1695, 375);
     for (QPushButton *b : {Command7, Command3, Command1, Command5, Command8})
         b->setFont(button);
     Command6->setFont(uiFont(Gothic, 6.75, Italic));
@@ -263,7 +273,8 @@ void Form1::buildPanel()
          0x000000, Step},
         {"Label34", 600, 2520, 2535, 135, u"遅いときはターボを押してネ！", 0xFF0000, Small},
         {"Label5", 1320, 2760, 255, 255, u"※", 0xFF0000, Note},
-        {"Label2", 1680, 2760, 4815, 255, u"処理で、葉と基準図形の部分の点の個数を数えます。", 0x0000FF, Note},
+        {"Label2", 1680, 2760, 4815, 255, u"処理で、葉と基準図形の部分の点の個数を数えます。", 0x0000FF,
+         Note},
         {"Label40", 7200, 2400, 255, 255, u"☆", 0x000000, Window},
         {"Label35", 7200, 2640, 255, 255, u"★", 0x000000, Window},
         {"Label10", 7680, 240, 255, 255, u"④", 0x000000, Step},

@@ -43,36 +43,36 @@ public:
     QLabel *Label38, *Label39, *Label1, *Label12;
     // Views, plant column, clock
     QLabel *Label14, *Label20;
-    LoadView *Image1;          // the loaded picture; strokes on it go to the canvas
-    CanvasView *Picture1;      // the analysis canvas
-    QLineEdit *Text7;          // clock
-    QTimer *Timer1;            // clock tick, every second
-    ProgressStrip *Picture3;   // normal-count progress, left of the stem
-    ProgressStrip *Picture2;   // turbo-count progress, right of the stem
-    QLabel *Image8;            // blossom, shown when a count ends
+    LoadView *Image1;        // the loaded picture; strokes on it go to the canvas
+    CanvasView *Picture1;    // the analysis canvas
+    QLineEdit *Text7;        // clock
+    QTimer *Timer1;          // clock tick, every second
+    ProgressStrip *Picture3; // normal-count progress, left of the stem
+    ProgressStrip *Picture2; // turbo-count progress, right of the stem
+    QLabel *Image8;          // blossom, shown when a count ends
     QLabel *Image7, *Image6, *Image5, *Image4, *Image3, *Image2; // stem pieces
-    QLabel *Image9;            // flower pot
+    QLabel *Image9;                                              // flower pot
     // Row under the views
     QLabel *Label3, *Label37, *Label36;
-    QLineEdit *Text6;          // file name of the loaded picture
-    QLineEdit *Text1;          // trace width
+    QLineEdit *Text6; // file name of the loaded picture
+    QLineEdit *Text1; // trace width
     UpDownControl *UpDown1;
     // Procedure panel
     QWidget *Frame4;
-    QPushButton *Command7;     // 読み込み: load a picture
-    QPushButton *Command3;     // やり直し: redo
-    QPushButton *Command1;     // 処理開始: normal count
-    QPushButton *Command6;     // ターボ: turbo count
-    QPushButton *Command5;     // 基準値入力: reference value
-    QPushButton *Command8;     // 計算を実施: calculate
-    QPushButton *Command2;     // はい: next specimen
-    QPushButton *Command4;     // いいえ: results window
-    QLineEdit *Text8;          // mode mark of the last count
-    QLineEdit *Text2;          // specimen (green) points
-    QLineEdit *Text4;          // reference (red) points
-    QLineEdit *Text5;          // reference value in cm²
-    QGroupBox *Frame3;         // result box
-    QLineEdit *Text3;          // result area
+    QPushButton *Command7; // 読み込み: load a picture
+    QPushButton *Command3; // やり直し: redo
+    QPushButton *Command1; // 処理開始: normal count
+    QPushButton *Command6; // ターボ: turbo count
+    QPushButton *Command5; // 基準値入力: reference value
+    QPushButton *Command8; // 計算を実施: calculate
+    QPushButton *Command2; // はい: next specimen
+    QPushButton *Command4; // いいえ: results window
+    QLineEdit *Text8;      // mode mark of the last count
+    QLineEdit *Text2;      // specimen (green) points
+    QLineEdit *Text4;      // reference (red) points
+    QLineEdit *Text5;      // reference value in cm²
+    QGroupBox *Frame3;     // result box
+    QLineEdit *Text3;      // result area
     QLabel *Label7, *Label31;
 
     // Tracing state shared by the load view and the canvas.

@@ -52,7 +52,8 @@ void place(QWidget *widget, const char *name, int left, int top, int width, int 
     widget->setGeometry(Twips::rect(left, top, width, height));
 }
 
-QLabel *label(QWidget *parent, const char *name, const QString &text, int left, int top, int width, int height)
+QLabel *label(QWidget *parent, const char *name, const QString &text, int left, int top, int width,
+              int height)
 {
     auto *l = new QLabel(text, parent);
     place(l, name, left, top, width, height);

@@ -28,7 +28,8 @@ void setTextColour(QWidget *widget, const QColor &colour);
 // relative to its parent.
 void place(QWidget *widget, const char *name, int left, int top, int width, int height);
 
-QLabel *label(QWidget *parent, const char *name, const QString &text, int left, int top, int width, int height);
+QLabel *label(QWidget *parent, const char *name, const QString &text, int left, int top, int width,
+              int height);
 QLineEdit *textBox(QWidget *parent, const char *name, int left, int top, int width, int height, bool border,
                    bool centred);
 // A command button in the graphical style: filled with its colour.

@@ -152,8 +152,9 @@ bool Form2::openDirectory(const QString &path)
 {
     const std::optional<ChooserFileSystem::Listing> listing = m_fs.list(path);
     if (!listing) {
-        m_env.showMessage(this, QStringLiteral("「%1」を読み込めません。ほかのドライブかフォルダーを選んで下さい")
-                                    .arg(QDir::toNativeSeparators(path)));
+        m_env.showMessage(this,
+                          QStringLiteral("「%1」を読み込めません。ほかのドライブかフォルダーを選んで下さい")
+                              .arg(QDir::toNativeSeparators(path)));
         return false;
     }
     m_dirPath = path;
@@ -203,8 +204,9 @@ void Form2::fileDoubleClicked(QListWidgetItem *item)
     const QString path = ChooserPaths::joinChosenFile(m_filePath, name);
     const LoadedPicture loaded = loadPicture(path);
     if (loaded.image.isNull()) {
-        m_env.showMessage(this, QStringLiteral("「%1」は画像として読み込めません。BMP か JPEG の画像を選んで下さい")
-                                    .arg(name));
+        m_env.showMessage(
+            this,
+            QStringLiteral("「%1」は画像として読み込めません。BMP か JPEG の画像を選んで下さい").arg(name));
         return;
     }
     m_onChosen(loaded.image, name);

@@ -26,7 +26,7 @@ public:
 
     Form2(Environment &environment, PictureChosen onChosen, QWidget *parent = nullptr);
 
-    QString directoryPath() const { return m_dirPath; }  // Dir1's path
+    QString directoryPath() const { return m_dirPath; } // Dir1's path
     QString filePath() const { return m_filePath; }     // File1's path
     QString filePattern() const { return m_pattern; }   // File1's pattern
 

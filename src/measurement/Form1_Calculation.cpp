@@ -1,8 +1,8 @@
 // The reference value entry and the area calculation with its record.
-#include "app/Environment.h"
-#include "app/Form1.h"
 #include "AreaCalculation.h"
 #include "MeasurementRecord.h"
+#include "app/Environment.h"
+#include "app/Form1.h"
 #include "results/Form3.h"
 #include "results/ResultsList.h"
 
@@ -25,7 +25,8 @@ void Form1::calculate()
         return;
     }
     Text3->setText(std::get<QString>(result));
-    const QString record = measurementRecord(Text8->text(), Text6->text(), Text3->text(), Text2->text(), Text7->text());
+    const QString record =
+        measurementRecord(Text8->text(), Text6->text(), Text3->text(), Text2->text(), Text7->text());
     ensureResultsWindow()->list()->append(record);
 }
 
@@ -33,8 +34,12 @@ void Form1::calculate()
 Form3 *Form1::ensureResultsWindow()
 {
     if (!m_results) {
-        m_results = new Form3(m_env, m_tableSheet,
-                              [this] { return SheetRowSource{Text6->text(), Text3->text(), Text2->text()}; }, this);
+        m_results = new Form3(
+            m_env, m_tableSheet,
+            [this] {
+                return SheetRowSource{Text6->text(), Text3->text(), Text2->text()};
+            },
+            this);
         connect(m_results, &Form3::discarded, this, [this] { m_results = nullptr; });
     }
     return m_results;

@@ -1,10 +1,10 @@
 // Point counting: the normal and turbo commands.
+#include "FieldText.h"
+#include "PointCount.h"
 #include "app/Form1.h"
 #include "app/MousePointer.h"
 #include "canvas/CanvasView.h"
 #include "canvas/ProgressStrip.h"
-#include "FieldText.h"
-#include "PointCount.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 // Tracing and marking: strokes on the load view and the canvas, Shift/Ctrl
 // marking fills, and the trace width.
+#include "TraceWidth.h"
 #include "app/Environment.h"
 #include "app/Form1.h"
 #include "app/MousePointer.h"
 #include "canvas/CanvasView.h"
-#include "TraceWidth.h"
 
 #include <QLineEdit>
 

@@ -8,11 +8,11 @@
 // The sample grid of one counting mode and how its progress strip is drawn.
 struct CountMode
 {
-    int step;        // grid spacing in canvas pixels
-    int last;        // last sampled coordinate on each axis (grids run past the canvas)
-    int stripPen;    // progress line width in strip pixels
+    int step;     // grid spacing in canvas pixels
+    int last;     // last sampled coordinate on each axis (grids run past the canvas)
+    int stripPen; // progress line width in strip pixels
     QRgb stripColour;
-    int divisor;     // progress line height is 100 - x / divisor, in strip units
+    int divisor; // progress line height is 100 - x / divisor, in strip units
     const char16_t *mark;
 
     static const CountMode Normal;

@@ -74,7 +74,8 @@ QString replacedRowsMessage(const QList<int> &rows)
     QStringList numbers;
     for (int row : rows)
         numbers.append(QString::number(row + 1));
-    return QStringLiteral("次の行には Shift_JIS で書けない文字があるため、その文字を「?」にして保存しました：%1 行目")
+    return QStringLiteral(
+               "次の行には Shift_JIS で書けない文字があるため、その文字を「?」にして保存しました：%1 行目")
         .arg(numbers.join(QStringLiteral("、")));
 }
 

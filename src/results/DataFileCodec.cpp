@@ -57,8 +57,7 @@ QString decodeLine(QByteArrayView line)
     return decoder.hasError() ? decodeCarefully(line) : text;
 }
 
-template <typename Text>
-qsizetype lineEnd(const Text &text, qsizetype from)
+template <typename Text> qsizetype lineEnd(const Text &text, qsizetype from)
 {
     for (qsizetype i = from; i < text.size(); ++i) {
         if (text[i] == '\r' || text[i] == '\n')
@@ -97,7 +96,8 @@ Encoded encodeLines(const QStringList &lines)
     // One pass over the whole list; rows are looked at one by one only when
     // something in it has no code.
     QStringEncoder encoder(CodecName);
-    result.bytes = encoder(lines.isEmpty() ? QString() : lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    result.bytes =
+        encoder(lines.isEmpty() ? QString() : lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     if (!encoder.hasError())
         return result;
 

@@ -39,12 +39,17 @@ Form3::Form3(Environment &environment, TableSheet &sheet, std::function<SheetRow
     setBackground(List1, Qt::white);
 
     const QFont gothicBold = uiFont(Gothic, 11.25, Bold);
-    Command4 = commandButton(this, "Command4", QStringLiteral("リスト印刷"), QColor(0x80FFFF), 360, 120, 1575, 735);
-    Command3 = commandButton(this, "Command3", QStringLiteral("データ保存"), QColor(0xC0C0FF), 2040, 120, 1575, 735);
+    Command4 =
+        commandButton(this, "Command4", QStringLiteral("リスト印刷"), QColor(0x80FFFF), 360, 120, 1575, 735);
+    Command3 =
+        commandButton(this, "Command3", QStringLiteral("データ保存"), QColor(0xC0C0FF), 2040, 120, 1575, 735);
     Command3->setFont(gothicBold);
-    Command5 = commandButton(this, "Command5", QStringLiteral("データ読み込み"), QColor(0xFFFF80), 3720, 120, 1575, 735);
-    Command6 = commandButton(this, "Command6", QStringLiteral("測定に戻る"), QColor(0xE0E0E0), 5400, 120, 1575, 735);
-    Command2 = commandButton(this, "Command2", QStringLiteral("終了(ミルベナを終了）"), QColor(0xFF8080), 7200, 120, 3135, 735);
+    Command5 = commandButton(this, "Command5", QStringLiteral("データ読み込み"), QColor(0xFFFF80), 3720, 120,
+                             1575, 735);
+    Command6 =
+        commandButton(this, "Command6", QStringLiteral("測定に戻る"), QColor(0xE0E0E0), 5400, 120, 1575, 735);
+    Command2 = commandButton(this, "Command2", QStringLiteral("終了(ミルベナを終了）"), QColor(0xFF8080),
+                             7200, 120, 3135, 735);
     Command2->setFont(gothicBold);
     // Below the stored client area: seen only in a window taller than 9,000
     // twips, reached with the keyboard as second in the tab order.
@@ -107,8 +112,8 @@ void Form3::printList()
     const QStringList rows = m_list->rows();
     if (rows.isEmpty())
         return;
-    const QString error = m_env.printer().print(
-        QStringLiteral("測定結果"), [&rows](QPainter &painter, const NewPage &newPage) {
+    const QString error =
+        m_env.printer().print(QStringLiteral("測定結果"), [&rows](QPainter &painter, const NewPage &newPage) {
             return drawResultsList(painter, rows, newPage);
         });
     if (!error.isEmpty())
@@ -121,10 +126,10 @@ void Form3::printTableSheet()
 {
     const SheetRowSource row = m_currentMeasurement();
     m_sheet.store(row.file, row.area, row.points);
-    const QString error = m_env.printer().print(
-        QStringLiteral("測定結果の表"), [this](QPainter &painter, const NewPage &newPage) {
-            return drawTableSheet(painter, m_sheet, newPage);
-        });
+    const QString error = m_env.printer().print(QStringLiteral("測定結果の表"),
+                                                [this](QPainter &painter, const NewPage &newPage) {
+                                                    return drawTableSheet(painter, m_sheet, newPage);
+                                                });
     if (!error.isEmpty())
         m_env.showMessage(this, error);
 }

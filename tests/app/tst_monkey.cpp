@@ -165,7 +165,8 @@ private slots:
             if (kind < 12) {
                 QTest::mouseClick(commands[random.bounded(8)], Qt::LeftButton);
             } else if (kind < 28) {
-                QTest::mousePress(surface, randomButton(random), randomModifiers(random), randomPoint(random, surface));
+                QTest::mousePress(surface, randomButton(random), randomModifiers(random),
+                                  randomPoint(random, surface));
             } else if (kind < 55) {
                 mouseMoveHolding(surface, randomPoint(random, surface), Qt::MouseButtons(random.bounded(8)),
                                  randomModifiers(random));
@@ -183,8 +184,10 @@ private slots:
                                   Qt::LeftButton);
             } else if (kind < 99) {
                 // A measurement in a hurry: mark red and green somewhere, count, calculate.
-                QTest::mouseClick(form.Picture1, Qt::LeftButton, Qt::ShiftModifier, randomPoint(random, form.Picture1));
-                QTest::mouseClick(form.Picture1, Qt::LeftButton, Qt::ControlModifier, randomPoint(random, form.Picture1));
+                QTest::mouseClick(form.Picture1, Qt::LeftButton, Qt::ShiftModifier,
+                                  randomPoint(random, form.Picture1));
+                QTest::mouseClick(form.Picture1, Qt::LeftButton, Qt::ControlModifier,
+                                  randomPoint(random, form.Picture1));
                 QTest::mouseClick(random.bounded(2) ? form.Command1 : form.Command6, Qt::LeftButton);
                 QTest::mouseClick(form.Command8, Qt::LeftButton);
             } else if (form.resultsWindow()) {
@@ -214,15 +217,16 @@ private slots:
                 knownWindow = nullptr;
             }
             if (event % 50 == 0 || event == events - 1) {
-                QVERIFY2(onlyMeasurementColours(form.Picture1->canvas()),
-                         qPrintable(QStringLiteral("stray colour at event %1, seed %2").arg(event).arg(seed)));
+                QVERIFY2(
+                    onlyMeasurementColours(form.Picture1->canvas()),
+                    qPrintable(QStringLiteral("stray colour at event %1, seed %2").arg(event).arg(seed)));
                 env.recordingPrinter.documents.clear();
                 QCoreApplication::processEvents();
             }
         }
         qInfo("%lld windows shown modally, %lld messages, %lld inputs, results list of %d rows at most",
-              qlonglong(env.modalWindows.size()), qlonglong(env.messages.size()), qlonglong(env.inputPrompts.size()),
-              mostRows);
+              qlonglong(env.modalWindows.size()), qlonglong(env.messages.size()),
+              qlonglong(env.inputPrompts.size()), mostRows);
         QDir::setCurrent(previous);
     }
 };

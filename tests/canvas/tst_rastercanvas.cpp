@@ -14,10 +14,10 @@ RasterCanvas fromArt(const QStringList &rows)
     for (int y = 0; y < rows.size(); ++y) {
         for (int x = 0; x < rows[y].size(); ++x) {
             const QChar c = rows[y][x];
-            const PackedColor colour = c == u'#' ? Packed::Black
-                                     : c == u'r' ? Packed::Red
-                                     : c == u'g' ? Packed::Green
-                                                 : Packed::White;
+            const PackedColor colour = c == u'#'   ? Packed::Black
+                                       : c == u'r' ? Packed::Red
+                                       : c == u'g' ? Packed::Green
+                                                   : Packed::White;
             canvas.line(QPoint(x, y), QPoint(x, y), colour);
         }
     }
@@ -31,11 +31,20 @@ QStringList toArt(const RasterCanvas &canvas)
         QString row;
         for (int x = 0; x < canvas.size().width(); ++x) {
             switch (canvas.point(x, y)) {
-            case Packed::Black: row += u'#'; break;
-            case Packed::Red: row += u'r'; break;
-            case Packed::Green: row += u'g'; break;
-            case Packed::White: row += u'.'; break;
-            default: row += u'?';
+            case Packed::Black:
+                row += u'#';
+                break;
+            case Packed::Red:
+                row += u'r';
+                break;
+            case Packed::Green:
+                row += u'g';
+                break;
+            case Packed::White:
+                row += u'.';
+                break;
+            default:
+                row += u'?';
             }
         }
         rows.append(row);
@@ -124,12 +133,7 @@ private slots:
         QTest::addColumn<int>("colour");
         QTest::addColumn<QStringList>("after");
 
-        const QStringList box{"........",
-                              ".#####..",
-                              ".#...#..",
-                              ".#...#..",
-                              ".#####..",
-                              "........"};
+        const QStringList box{"........", ".#####..", ".#...#..", ".#...#..", ".#####..", "........"};
         QTest::newRow("seeded on black changes nothing") << box << QPoint(1, 1) << int(Packed::Red) << box;
         QTest::newRow("seeded outside the canvas") << box << QPoint(-1, 3) << int(Packed::Red) << box;
         QTest::newRow("inside paints exactly the inside")
@@ -148,15 +152,14 @@ private slots:
             << QStringList{"...#...", "..#.#..", ".#...#.", "#.....#", ".#...#.", "..#.#..", "...#..."}
             << QPoint(3, 3) << int(Packed::Red)
             << QStringList{"...#...", "..#r#..", ".#rrr#.", "#rrrrr#", ".#rrr#.", "..#r#..", "...#..."};
-        QTest::newRow("one-pixel region")
-            << QStringList{"###", "#.#", "###"} << QPoint(1, 1) << int(Packed::Green)
-            << QStringList{"###", "#g#", "###"};
+        QTest::newRow("one-pixel region") << QStringList{"###", "#.#", "###"} << QPoint(1, 1)
+                                          << int(Packed::Green) << QStringList{"###", "#g#", "###"};
         QTest::newRow("spiral reaches round every turn")
-            << QStringList{"#########", "#.......#", "#.#####.#", "#.#...#.#", "#.#.#.#.#", "#.#.#...#",
-                           "#.#.#####", "#.#......", "#########"}
+            << QStringList{"#########", "#.......#", "#.#####.#", "#.#...#.#", "#.#.#.#.#",
+                           "#.#.#...#", "#.#.#####", "#.#......", "#########"}
             << QPoint(3, 3) << int(Packed::Red)
-            << QStringList{"#########", "#rrrrrrr#", "#r#####r#", "#r#rrr#r#", "#r#r#r#r#", "#r#r#rrr#",
-                           "#r#r#####", "#r#rrrrrr", "#########"};
+            << QStringList{"#########", "#rrrrrrr#", "#r#####r#", "#r#rrr#r#", "#r#r#r#r#",
+                           "#r#r#rrr#", "#r#r#####", "#r#rrrrrr", "#########"};
     }
     void fill()
     {
@@ -249,7 +252,9 @@ private slots:
         const QRgb palette[] = {qRgb(255, 255, 255), qRgb(255, 0, 0), qRgb(0, 255, 0)};
         for (int y = 0; y < size.height(); ++y)
             for (int x = 0; x < size.width(); ++x)
-                image.setPixel(x, y, int(random.bounded(100)) < blackPercent ? qRgb(0, 0, 0) : palette[random.bounded(3)]);
+                image.setPixel(x, y,
+                               int(random.bounded(100)) < blackPercent ? qRgb(0, 0, 0)
+                                                                       : palette[random.bounded(3)]);
         const QPoint start(int(random.bounded(size.width())), int(random.bounded(size.height())));
 
         QImage expected = image;

@@ -12,11 +12,12 @@ private slots:
     {
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QStringList>("listed");
-        QTest::newRow("default pattern, any case") << "*.jpg;*.bmp" << QStringList{"leaf.jpg", "LEAF2.JPG", "scan.bmp"};
+        QTest::newRow("default pattern, any case")
+            << "*.jpg;*.bmp" << QStringList{"leaf.jpg", "LEAF2.JPG", "scan.bmp"};
         QTest::newRow("several masks with blanks") << " *.gif ; *.txt " << QStringList{"notes.txt", "a.gif"};
-        QTest::newRow("*.* lists every file") << "*.*"
-                                              << QStringList{"leaf.jpg", "LEAF2.JPG", "scan.bmp", "photo.jpeg",
-                                                             "notes.txt", "README", "a.gif"};
+        QTest::newRow("*.* lists every file")
+            << "*.*"
+            << QStringList{"leaf.jpg", "LEAF2.JPG", "scan.bmp", "photo.jpeg", "notes.txt", "README", "a.gif"};
         QTest::newRow("*.gif typed") << "*.gif" << QStringList{"a.gif"};
         QTest::newRow("question mark") << "leaf?.jpg" << QStringList{"LEAF2.JPG"};
         QTest::newRow("star in the middle") << "l*f*.j*g" << QStringList{"leaf.jpg", "LEAF2.JPG"};
@@ -27,7 +28,8 @@ private slots:
     {
         QFETCH(QString, pattern);
         QFETCH(QStringList, listed);
-        const QStringList files{"leaf.jpg", "LEAF2.JPG", "scan.bmp", "photo.jpeg", "notes.txt", "README", "a.gif"};
+        const QStringList files{"leaf.jpg",  "LEAF2.JPG", "scan.bmp", "photo.jpeg",
+                                "notes.txt", "README",    "a.gif"};
         QCOMPARE(PatternFilter(pattern).filter(files), listed);
     }
 
@@ -35,12 +37,18 @@ private slots:
     {
         QTest::addColumn<QString>("directory");
         QTest::addColumn<QString>("path");
-        QTest::newRow("root") << "/" << "/a.bmp";
-        QTest::newRow("folder") << "/pics" << "/pics/a.bmp";
-        QTest::newRow("folder with separator") << "/pics/" << "/pics/a.bmp";
-        QTest::newRow("drive root") << "C:/" << "C:/a.bmp";
-        QTest::newRow("drive root, native") << "C:\\" << "C:/a.bmp";
-        QTest::newRow("drive folder") << "C:/pics" << "C:/pics/a.bmp";
+        QTest::newRow("root") << "/"
+                              << "/a.bmp";
+        QTest::newRow("folder") << "/pics"
+                                << "/pics/a.bmp";
+        QTest::newRow("folder with separator") << "/pics/"
+                                               << "/pics/a.bmp";
+        QTest::newRow("drive root") << "C:/"
+                                    << "C:/a.bmp";
+        QTest::newRow("drive root, native") << "C:\\"
+                                            << "C:/a.bmp";
+        QTest::newRow("drive folder") << "C:/pics"
+                                      << "C:/pics/a.bmp";
     }
     void join()
     {

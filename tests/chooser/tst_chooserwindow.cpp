@@ -114,7 +114,8 @@ private slots:
             QCOMPARE(chooser->Drive1->geometry(), QRect(16, 24, 241, 24));
             QCOMPARE(chooser->File1->geometry(), QRect(272, 24, 241, 246));
             QCOMPARE(chooser->directoryPath(), m_folder.pics);
-            QCOMPARE(itemsOf(chooser->File1), (QStringList{"empty.jpg", "huge.bmp", "LEAF.JPG", "letter.bmp", "scan.bmp"}));
+            QCOMPARE(itemsOf(chooser->File1),
+                     (QStringList{"empty.jpg", "huge.bmp", "LEAF.JPG", "letter.bmp", "scan.bmp"}));
             QCOMPARE(chooser->Combo1->currentText(), QStringLiteral("*.jpg;*.bmp"));
             QCOMPARE(chooser->Combo1->count(), 1);
             QCOMPARE(chooser->Combo1->itemText(0), QStringLiteral("*.*"));
@@ -212,7 +213,8 @@ private slots:
     {
         MainWindowHarness h;
         const QString locked = QDir::cleanPath(m_folder.file(QStringLiteral("locked")));
-        h.env.files.driveList = {{QStringLiteral("/"), QStringLiteral("/")}, {locked, QStringLiteral("locked [no medium]")}};
+        h.env.files.driveList = {{QStringLiteral("/"), QStringLiteral("/")},
+                                 {locked, QStringLiteral("locked [no medium]")}};
         h.env.modalScript = [&](QWidget *window) {
             auto *chooser = qobject_cast<Form2 *>(window);
             chooser->Drive1->setCurrentIndex(1);

@@ -38,13 +38,43 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("area");
         QTest::addColumn<QString>("message");
-        QTest::newRow("12.3") << "2456" << "1995" << "10" << "12.3" << "";
-        QTest::newRow("1.5") << "100" << "300" << "4.5" << "1.5" << "";
-        QTest::newRow("no counts") << "" << "" << "10" << "old" << "葉の指定がされていないか、未処理です";
-        QTest::newRow("no reference count") << "7" << "" << "10" << "old" << "基準図形の指定がされていないか、未処理です";
-        QTest::newRow("value emptied") << "7" << "7" << "" << "old" << "基準値が数字ではありません。基準値入力で基準図形の面積を入力して下さい";
-        QTest::newRow("typed text") << "seven" << "7" << "10" << "old" << "葉の部分の点の数が数字ではありません。処理開始で数え直して下さい";
-        QTest::newRow("zero reference") << "7" << "0" << "10" << "old" << "基準部分の点の数が０です。基準図形を赤色にしてから数え直して下さい";
+        QTest::newRow("12.3") << "2456"
+                              << "1995"
+                              << "10"
+                              << "12.3"
+                              << "";
+        QTest::newRow("1.5") << "100"
+                             << "300"
+                             << "4.5"
+                             << "1.5"
+                             << "";
+        QTest::newRow("no counts") << ""
+                                   << ""
+                                   << "10"
+                                   << "old"
+                                   << "葉の指定がされていないか、未処理です";
+        QTest::newRow("no reference count") << "7"
+                                            << ""
+                                            << "10"
+                                            << "old"
+                                            << "基準図形の指定がされていないか、未処理です";
+        QTest::newRow("value emptied")
+            << "7"
+            << "7"
+            << ""
+            << "old"
+            << "基準値が数字ではありません。基準値入力で基準図形の面積を入力して下さい";
+        QTest::newRow("typed text") << "seven"
+                                    << "7"
+                                    << "10"
+                                    << "old"
+                                    << "葉の部分の点の数が数字ではありません。処理開始で数え直して下さい";
+        QTest::newRow("zero reference")
+            << "7"
+            << "0"
+            << "10"
+            << "old"
+            << "基準部分の点の数が０です。基準図形を赤色にしてから数え直して下さい";
     }
     void calculation()
     {
@@ -79,7 +109,8 @@ private slots:
         Form3 *results = h.form.resultsWindow();
         QVERIFY(results);
         QVERIFY(!results->isVisible()); // created hidden
-        const QString line = QStringLiteral("☆sample01.jpg 12.3ｃｍ2 （ 点の数･･2456個 ）  10月22日 午後 3:05");
+        const QString line =
+            QStringLiteral("☆sample01.jpg 12.3ｃｍ2 （ 点の数･･2456個 ）  10月22日 午後 3:05");
         QCOMPARE(results->list()->rows(), (QStringList{line, line}));
     }
 };

@@ -3,8 +3,6 @@
 
 #include <QTest>
 
-
-
 class TestFieldText : public QObject
 {
     Q_OBJECT
@@ -16,16 +14,26 @@ private slots:
         QTest::addColumn<QString>("localeName");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<double>("value");
-        QTest::newRow("integer") << "10" << "C" << true << 10.0;
-        QTest::newRow("blanks around") << "  4.5 " << "C" << true << 4.5;
-        QTest::newRow("sign and exponent") << "-1.5e2" << "C" << true << -150.0;
-        QTest::newRow("grouping") << "1,234" << "ja_JP" << true << 1234.0;
-        QTest::newRow("comma decimal locale") << "2,5" << "de_DE" << true << 2.5;
-        QTest::newRow("empty") << "" << "C" << false << 0.0;
-        QTest::newRow("blanks only") << "   " << "C" << false << 0.0;
-        QTest::newRow("trailing letters") << "3abc" << "C" << false << 0.0;
-        QTest::newRow("infinity") << "inf" << "C" << false << 0.0;
-        QTest::newRow("full-width digits") << "１０" << "C" << false << 0.0;
+        QTest::newRow("integer") << "10"
+                                 << "C" << true << 10.0;
+        QTest::newRow("blanks around") << "  4.5 "
+                                       << "C" << true << 4.5;
+        QTest::newRow("sign and exponent") << "-1.5e2"
+                                           << "C" << true << -150.0;
+        QTest::newRow("grouping") << "1,234"
+                                  << "ja_JP" << true << 1234.0;
+        QTest::newRow("comma decimal locale") << "2,5"
+                                              << "de_DE" << true << 2.5;
+        QTest::newRow("empty") << ""
+                               << "C" << false << 0.0;
+        QTest::newRow("blanks only") << "   "
+                                     << "C" << false << 0.0;
+        QTest::newRow("trailing letters") << "3abc"
+                                          << "C" << false << 0.0;
+        QTest::newRow("infinity") << "inf"
+                                  << "C" << false << 0.0;
+        QTest::newRow("full-width digits") << "１０"
+                                           << "C" << false << 0.0;
     }
     void strict()
     {
@@ -88,11 +96,16 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("localeName");
         QTest::addColumn<QString>("text");
-        QTest::newRow("integer") << 2.0 << "C" << "2";
-        QTest::newRow("half") << 3.5 << "C" << "3.5";
-        QTest::newRow("no grouping") << 12345.0 << "ja_JP" << "12345";
-        QTest::newRow("15 digits") << 0.1 + 0.2 << "C" << "0.3";
-        QTest::newRow("locale separator") << 3.5 << "de_DE" << "3,5";
+        QTest::newRow("integer") << 2.0 << "C"
+                                 << "2";
+        QTest::newRow("half") << 3.5 << "C"
+                              << "3.5";
+        QTest::newRow("no grouping") << 12345.0 << "ja_JP"
+                                     << "12345";
+        QTest::newRow("15 digits") << 0.1 + 0.2 << "C"
+                                   << "0.3";
+        QTest::newRow("locale separator") << 3.5 << "de_DE"
+                                          << "3,5";
     }
     void decimalText()
     {

@@ -33,10 +33,11 @@ private slots:
         QTest::newRow("all green, normal") << canvasOf(size, qRgb(0, 255, 0)) << false << 228LL * 200 << 0LL;
         QTest::newRow("all green, turbo") << canvasOf(size, qRgb(0, 255, 0)) << true << 114LL * 100 << 0LL;
         QTest::newRow("all red, normal") << canvasOf(size, qRgb(255, 0, 0)) << false << 0LL << 228LL * 200;
-        QTest::newRow("grid wider than canvas") << canvasOf(QSize(700, 700), qRgb(0, 255, 0)) << false
-                                                << 251LL * 251 << 0LL;
+        QTest::newRow("grid wider than canvas")
+            << canvasOf(QSize(700, 700), qRgb(0, 255, 0)) << false << 251LL * 251 << 0LL;
         QTest::newRow("black counts for neither") << canvasOf(size, qRgb(0, 0, 0)) << false << 0LL << 0LL;
-        QTest::newRow("near green counts for neither") << canvasOf(size, qRgb(0, 254, 0)) << false << 0LL << 0LL;
+        QTest::newRow("near green counts for neither")
+            << canvasOf(size, qRgb(0, 254, 0)) << false << 0LL << 0LL;
         QTest::newRow("near red counts for neither") << canvasOf(size, qRgb(255, 0, 1)) << true << 0LL << 0LL;
 
         QImage odd = white;

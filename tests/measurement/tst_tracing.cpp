@@ -112,16 +112,20 @@ private slots:
         QTest::addColumn<int>("insideColour");
         QTest::addColumn<int>("outsideColour");
         const int shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier, alt = Qt::AltModifier;
-        QTest::newRow("shift inside: red") << shift << QPoint(50, 50) << int(Packed::Red) << int(Packed::White);
-        QTest::newRow("ctrl inside: green") << ctrl << QPoint(50, 50) << int(Packed::Green) << int(Packed::White);
+        QTest::newRow("shift inside: red")
+            << shift << QPoint(50, 50) << int(Packed::Red) << int(Packed::White);
+        QTest::newRow("ctrl inside: green")
+            << ctrl << QPoint(50, 50) << int(Packed::Green) << int(Packed::White);
         QTest::newRow("shift outside: background red to the edges")
             << shift << QPoint(300, 300) << int(Packed::White) << int(Packed::Red);
-        QTest::newRow("alt is ignored") << shift + alt << QPoint(50, 50) << int(Packed::Red) << int(Packed::White);
-        QTest::newRow("shift and ctrl: no marking") << shift + ctrl << QPoint(50, 50) << int(Packed::White)
-                                                    << int(Packed::White);
-        QTest::newRow("plain click: no marking") << 0 << QPoint(50, 50) << int(Packed::White) << int(Packed::White);
-        QTest::newRow("on the outline: nothing filled") << shift << QPoint(20, 40) << int(Packed::White)
-                                                         << int(Packed::White);
+        QTest::newRow("alt is ignored")
+            << shift + alt << QPoint(50, 50) << int(Packed::Red) << int(Packed::White);
+        QTest::newRow("shift and ctrl: no marking")
+            << shift + ctrl << QPoint(50, 50) << int(Packed::White) << int(Packed::White);
+        QTest::newRow("plain click: no marking")
+            << 0 << QPoint(50, 50) << int(Packed::White) << int(Packed::White);
+        QTest::newRow("on the outline: nothing filled")
+            << shift << QPoint(20, 40) << int(Packed::White) << int(Packed::White);
     }
     void marking()
     {

@@ -18,8 +18,13 @@ const QString Example = QStringLiteral("☆sample01.jpg 12.3ｃｍ2 （ 点の�
 
 QByteArray exampleBytes()
 {
-    return QByteArray::fromHex("819973616d706c6530312e6a706720" "31322e33" "8283828d3220" "816920935f82cc9094a5a5"
-                               "32343536" "8cc220816a2020" "31308c8e323293fa208cdf8ce320333a3035");
+    return QByteArray::fromHex("819973616d706c6530312e6a706720"
+                               "31322e33"
+                               "8283828d3220"
+                               "816920935f82cc9094a5a5"
+                               "32343536"
+                               "8cc220816a2020"
+                               "31308c8e323293fa208cdf8ce320333a3035");
 }
 
 QByteArray readAll(const QString &path)
@@ -72,8 +77,11 @@ private slots:
     // Lines come back whole, exactly as written.
     void rowsComeBackAsWritten()
     {
-        const QStringList rows{QStringLiteral("☆a,b.jpg 1.0ｃｍ2"), QStringLiteral("   leading blanks"),
-                               QStringLiteral("say \"cheese\".jpg"), QStringLiteral("12.50"), QString(),
+        const QStringList rows{QStringLiteral("☆a,b.jpg 1.0ｃｍ2"),
+                               QStringLiteral("   leading blanks"),
+                               QStringLiteral("say \"cheese\".jpg"),
+                               QStringLiteral("12.50"),
+                               QString(),
                                QStringLiteral("trailing blanks  ")};
         QVERIFY(DataFile::append(path(), rows).ok);
         QCOMPARE(DataFile::load(path()).lines, rows);
@@ -89,9 +97,14 @@ private slots:
         QTest::newRow("last line without end") << QByteArray("a\r\nb") << QStringList{"a", "b"};
         QTest::newRow("empty lines") << QByteArray("\r\n\r\nx\r\n") << QStringList{"", "", "x"};
         QTest::newRow("empty file") << QByteArray() << QStringList{};
-        QTest::newRow("invalid bytes") << QByteArray::fromHex("6f6b0d0a" "810a" "ff610d0a" "6f6b")
-                                       << QStringList{"ok", QStringLiteral("\uFFFD"), QStringLiteral("\uFFFDa"), "ok"};
-        QTest::newRow("lone lead byte at the end") << QByteArray("x\x81") << QStringList{QStringLiteral("x\uFFFD")};
+        QTest::newRow("invalid bytes")
+            << QByteArray::fromHex("6f6b0d0a"
+                                   "810a"
+                                   "ff610d0a"
+                                   "6f6b")
+            << QStringList{"ok", QStringLiteral("\uFFFD"), QStringLiteral("\uFFFDa"), "ok"};
+        QTest::newRow("lone lead byte at the end")
+            << QByteArray("x\x81") << QStringList{QStringLiteral("x\uFFFD")};
     }
     void lineEnds()
     {

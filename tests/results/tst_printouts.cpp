@@ -14,7 +14,8 @@ TableSheet sheetOf(int rows)
 {
     TableSheet sheet;
     for (int i = 0; i < rows; ++i)
-        sheet.store(QStringLiteral("leaf%1.jpg").arg(i), QStringLiteral("12.%1").arg(i), QStringLiteral("24%1").arg(i));
+        sheet.store(QStringLiteral("leaf%1.jpg").arg(i), QStringLiteral("12.%1").arg(i),
+                    QStringLiteral("24%1").arg(i));
     sheet.SheetWidth = 30;
     return sheet;
 }
@@ -52,8 +53,9 @@ private slots:
     void headerCharactersStandAtTheirColumns()
     {
         const SheetPage page = layoutTableSheet(sheetOf(1), W, H, OneTwip, 10000).first();
-        const QList<QPair<double, QString>> expected{{2 * W, "画"},  {5 * W, "像"},  {8 * W, "名"}, {13 * W, "面"},
-                                                    {17 * W, "積"}, {23 * W, "備"}, {26 * W, "考"}};
+        const QList<QPair<double, QString>> expected{{2 * W, "画"},  {5 * W, "像"},  {8 * W, "名"},
+                                                     {13 * W, "面"}, {17 * W, "積"}, {23 * W, "備"},
+                                                     {26 * W, "考"}};
         for (int i = 0; i < expected.size(); ++i) {
             QCOMPARE(page.texts[i].text, expected[i].second);
             QCOMPARE(page.texts[i].topLeft, QPointF(expected[i].first, H));
@@ -74,7 +76,8 @@ private slots:
         const SheetPage page = layoutTableSheet(sheetOf(rows), W, H, OneTwip, 10000).first();
         QCOMPARE(page.box, QRectF(QPointF(OneTwip, H), QPointF(30 * W, (rows + 2) * H)));
         QCOMPARE(thinLineHeights(page), thin);
-        const QList<QLineF> thick{QLineF(OneTwip, 2 * H, 30 * W, 2 * H), QLineF(11 * W, H, 11 * W, (rows + 2) * H),
+        const QList<QLineF> thick{QLineF(OneTwip, 2 * H, 30 * W, 2 * H),
+                                  QLineF(11 * W, H, 11 * W, (rows + 2) * H),
                                   QLineF(20 * W, H, 20 * W, (rows + 2) * H)};
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(page.lines[i].line, thick[i]);

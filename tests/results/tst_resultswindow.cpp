@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -69,7 +69,8 @@ private slots:
             QCOMPARE(results->Command2->text(), QStringLiteral("終了(ミルベナを終了）"));
             // Tab order: List1, Command1, Command2 ... Command6.
             QWidget *w = results->List1;
-            for (const char *next : {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6"}) {
+            for (const char *next :
+                 {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6"}) {
                 do
                     w = w->nextInFocusChain();
                 while (!(w->focusPolicy() & Qt::TabFocus));

@@ -47,14 +47,15 @@ int pageCount(const QString &pdf)
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf});
     info.waitForFinished(20000);
-    const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromLocal8Bit(info.readAllStandardOutput()));
+    const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                           .match(QString::fromLocal8Bit(info.readAllStandardOutput()));
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
 bool renders(const QString &pdf, const QString &pngBase)
 {
     return QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
-                                                         QStringLiteral("40"), pdf, pngBase}) == 0 &&
+                                                          QStringLiteral("40"), pdf, pngBase}) == 0 &&
            QFile::exists(pngBase + QStringLiteral("-1.png"));
 }
 
@@ -94,7 +95,8 @@ private slots:
         requirePrinter();
         QStringList rows;
         for (int i = 0; i < 150; ++i)
-            rows.append(QStringLiteral("☆leaf%1.jpg 12.3ｃｍ2 （ 点の数･･2456個 ）  10月22日 午後 3:05").arg(i));
+            rows.append(
+                QStringLiteral("☆leaf%1.jpg 12.3ｃｍ2 （ 点の数･･2456個 ）  10月22日 午後 3:05").arg(i));
         const QString pdf = printToPdf([&](QPainter &painter, const NewPage &newPage) {
             return drawResultsList(painter, rows, newPage);
         });
@@ -108,7 +110,8 @@ private slots:
         requirePrinter();
         TableSheet sheet;
         for (int i = 0; i < 3; ++i)
-            sheet.store(QStringLiteral("leaf%1.jpg").arg(i), QStringLiteral("12.%1").arg(i), QStringLiteral("245%1").arg(i));
+            sheet.store(QStringLiteral("leaf%1.jpg").arg(i), QStringLiteral("12.%1").arg(i),
+                        QStringLiteral("245%1").arg(i));
         const QString pdf = printToPdf([&](QPainter &painter, const NewPage &newPage) {
             return drawTableSheet(painter, sheet, newPage);
         });

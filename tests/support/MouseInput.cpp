@@ -6,10 +6,11 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-void mouseMoveHolding(QWidget *widget, QPoint position, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+void mouseMoveHolding(QWidget *widget, QPoint position, Qt::MouseButtons buttons,
+                      Qt::KeyboardModifiers modifiers)
 {
-    QMouseEvent event(QEvent::MouseMove, QPointF(position), widget->mapToGlobal(QPointF(position)), Qt::NoButton,
-                      buttons, modifiers);
+    QMouseEvent event(QEvent::MouseMove, QPointF(position), widget->mapToGlobal(QPointF(position)),
+                      Qt::NoButton, buttons, modifiers);
     QApplication::sendEvent(widget, &event);
 }
 

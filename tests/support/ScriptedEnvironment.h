@@ -46,11 +46,11 @@ class ScriptedEnvironment : public Environment
 public:
     ScriptedEnvironment();
 
-    QStringList messages;        // every message box text, in order
-    QQueue<QString> inputs;      // answers for input dialogs ("" = Cancel)
-    QStringList inputPrompts;    // prompt and title of each input dialog
+    QStringList messages;                       // every message box text, in order
+    QQueue<QString> inputs;                     // answers for input dialogs ("" = Cancel)
+    QStringList inputPrompts;                   // prompt and title of each input dialog
     std::function<void(QWidget *)> modalScript; // acts on a window shown modally
-    QList<QString> modalWindows; // objectName of each modally shown window
+    QList<QString> modalWindows;                // objectName of each modally shown window
     int quitCalls = 0;
     QDateTime clock;
     QLocale localeInUse = QLocale::c();
