@@ -131,6 +131,20 @@ void BM_DecodeOnly100k(benchmark::State &state)
 }
 BENCHMARK(BM_DecodeOnly100k)->Unit(benchmark::kMillisecond);
 
+// A file that is not Shift_JIS at all: every line takes the careful path.
+void BM_LoadNoise1MB(benchmark::State &state)
+{
+    QByteArray bytes(1 << 20, '\0');
+    quint32 x = 12345;
+    for (char &b : bytes) {
+        x = x * 1103515245u + 12345u;
+        b = char(x >> 24);
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DataFileCodec::decodeLines(bytes));
+}
+BENCHMARK(BM_LoadNoise1MB)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <optional>
+
 namespace DataFileCodec {
 
 namespace {
@@ -19,11 +21,20 @@ QByteArray encodeLine(const QString &line, bool *replaced)
 
     *replaced = true;
     bytes.clear();
+    // One encoder while characters have codes; after a failure a new one,
+    // as the error state cannot be cleared.
+    std::optional<QStringEncoder> single;
     for (qsizetype i = 0; i < line.size();) {
         const qsizetype length = line[i].isHighSurrogate() && i + 1 < line.size() ? 2 : 1;
-        QStringEncoder single(CodecName);
-        const QByteArray code = single(QStringView(line).mid(i, length));
-        bytes += single.hasError() || code.isEmpty() ? QByteArray("?") : code;
+        if (!single)
+            single.emplace(CodecName);
+        const QByteArray code = (*single)(QStringView(line).mid(i, length));
+        if (single->hasError() || code.isEmpty()) {
+            bytes += '?';
+            single.reset();
+        } else {
+            bytes += code;
+        }
         i += length;
     }
     return bytes;
@@ -40,11 +51,18 @@ bool isLeadByte(uchar b)
 QString decodeCarefully(QByteArrayView line)
 {
     QString text;
+    std::optional<QStringDecoder> single; // renewed after each failure, as above
     for (qsizetype i = 0; i < line.size();) {
         const qsizetype length = isLeadByte(uchar(line[i])) && i + 1 < line.size() ? 2 : 1;
-        QStringDecoder single(CodecName, QStringConverter::Flag::Stateless);
-        const QString decoded = single(line.sliced(i, length));
-        text += single.hasError() || decoded.isEmpty() ? QString(QChar::ReplacementCharacter) : decoded;
+        if (!single)
+            single.emplace(CodecName, QStringConverter::Flag::Stateless);
+        const QString decoded = (*single)(line.sliced(i, length));
+        if (single->hasError() || decoded.isEmpty()) {
+            text += QChar::ReplacementCharacter;
+            single.reset();
+        } else {
+            text += decoded;
+        }
         i += length;
     }
     return text;
