@@ -27,4 +27,19 @@ QStringList ancestors(const QString &path)
     return chain;
 }
 
+int rootHolding(const QStringList &roots, const QString &path)
+{
+    int best = -1;
+    qsizetype bestLength = -1;
+    for (int i = 0; i < roots.size(); ++i) {
+        const QString &root = roots[i];
+        const bool holds = path == root || path.startsWith(root.endsWith(u'/') ? root : root + u'/');
+        if (holds && root.size() > bestLength) {
+            best = i;
+            bestLength = root.size();
+        }
+    }
+    return best;
+}
+
 } // namespace ChooserPaths

@@ -14,4 +14,8 @@ QString joinChosenFile(const QString &directory, const QString &fileName);
 // "/home/u" gives "/", "/home", "/home/u".
 QStringList ancestors(const QString &path);
 
+// Of the given roots, the index of the one that holds the path most closely
+// ("/media/usb" before "/" for "/media/usb/pics"), or -1 when none does.
+int rootHolding(const QStringList &roots, const QString &path);
+
 } // namespace ChooserPaths

@@ -26,17 +26,10 @@ constexpr int PathRole = Qt::UserRole + 1;
 // The drive whose root holds the path most closely.
 int driveFor(const QList<ChooserFileSystem::Drive> &drives, const QString &path)
 {
-    int best = -1;
-    qsizetype bestLength = -1;
-    for (int i = 0; i < drives.size(); ++i) {
-        const QString root = drives[i].root;
-        const bool holds = path == root || path.startsWith(root.endsWith(u'/') ? root : root + u'/');
-        if (holds && root.size() > bestLength) {
-            best = i;
-            bestLength = root.size();
-        }
-    }
-    return best;
+    QStringList roots;
+    for (const auto &drive : drives)
+        roots.append(drive.root);
+    return ChooserPaths::rootHolding(roots, path);
 }
 
 } // namespace

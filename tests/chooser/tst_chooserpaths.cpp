@@ -57,6 +57,24 @@ private slots:
         QCOMPARE(ChooserPaths::joinChosenFile(directory, QStringLiteral("a.bmp")), path);
     }
 
+    void rootHolding_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("root");
+        QTest::newRow("on the root disk") << "/home/u" << 0;
+        QTest::newRow("on a mounted stick") << "/media/usb/pics" << 1;
+        QTest::newRow("the stick itself") << "/media/usb" << 1;
+        QTest::newRow("a name that only starts alike") << "/media/usb2" << 0;
+        QTest::newRow("drive letter") << "C:/pics" << 2;
+        QTest::newRow("no drive holds it") << "D:/x" << -1;
+    }
+    void rootHolding()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, root);
+        QCOMPARE(ChooserPaths::rootHolding({"/", "/media/usb", "C:/"}, path), root);
+    }
+
     void ancestors_data()
     {
         QTest::addColumn<QString>("path");
