@@ -192,28 +192,32 @@ void Form1::buildPanel()
     place(Frame4, "Frame4", 240, 7680, 14775, 3015);
     setBackground(Frame4, QColor(0xFFFF80));
 
-    const QFont button = uiFont(Gothic, 11.25, Italic);
-    Command7 =
-        commandButton(Frame4, "Command7", QStringLiteral("読み込み"), QColor(0xC0C0FF), 5640, 360, 1575, 375);
-    Command3 = commandButton(Frame4, "Command3", QStringLiteral("やり直し"), QColor(0xFF80FF), 3960, 2280,
-                             1575, 375);
-    Command1 = commandButton(Frame4, "Command1", QStringLiteral("処理開始"), QColor(0xC0C0FF), 5640, 2280,
-                             1575, 375);
-    Command6 =
-        commandButton(Frame4, "Command6", QStringLiteral("ターボ"), QColor(0xFF8000), 6480, 2640, 735, 255);
-    Command5 = commandButton(Frame4, "Command5", QStringLiteral("基準値入力"), QColor(0xC0C0FF), 12960, 240,
-                             1695, 375);
-    Command8 = commandButton(Frame4, "Command8", QStringLiteral("計算を実施"), QColor(0xC0C0FF), 12960, 1200,
-                             1695, 375);
-    Command2 =
-        commandButton(Frame4, "Command2", QStringLiteral("はい"), QColor(0xC0C0FF), 11160, 2520, 1695, 375);
-    Command4 =
-        commandButton(Frame4, "Command4", QStringLiteral("いいえ"), QColor(0xFF80FF), 12960, 2520, 1695, 375);
-    for (QPushButton *b : {Command7, Command3, Command1, Command5, Command8})
-        b->setFont(button);
-    Command6->setFont(uiFont(Gothic, 6.75, Italic));
-    Command2->setFont(uiFont(Gothic, 9.75, Italic));
-    Command4->setFont(uiFont(Gothic, 9.75, Italic));
+    // The working buttons: member, name, caption, colour, position and size, font size.
+    struct Button
+    {
+        QPushButton *Form1::*member;
+        const char *name;
+        const char16_t *caption;
+        QRgb colour;
+        int left, top, width, height;
+        double points;
+    };
+    static const Button buttons[] = {
+        {&Form1::Command7, "Command7", u"読み込み", 0xC0C0FF, 5640, 360, 1575, 375, 11.25},
+        {&Form1::Command3, "Command3", u"やり直し", 0xFF80FF, 3960, 2280, 1575, 375, 11.25},
+        {&Form1::Command1, "Command1", u"処理開始", 0xC0C0FF, 5640, 2280, 1575, 375, 11.25},
+        {&Form1::Command6, "Command6", u"ターボ", 0xFF8000, 6480, 2640, 735, 255, 6.75},
+        {&Form1::Command5, "Command5", u"基準値入力", 0xC0C0FF, 12960, 240, 1695, 375, 11.25},
+        {&Form1::Command8, "Command8", u"計算を実施", 0xC0C0FF, 12960, 1200, 1695, 375, 11.25},
+        {&Form1::Command2, "Command2", u"はい", 0xC0C0FF, 11160, 2520, 1695, 375, 9.75},
+        {&Form1::Command4, "Command4", u"いいえ", 0xFF80FF, 12960, 2520, 1695, 375, 9.75},
+    };
+    for (const Button &b : buttons) {
+        QPushButton *button = commandButton(Frame4, b.name, QString::fromUtf16(b.caption), QColor(b.colour),
+                                            b.left, b.top, b.width, b.height);
+        button->setFont(uiFont(Gothic, b.points, Italic));
+        this->*b.member = button;
+    }
 
     Text8 = textBox(Frame4, "Text8", 8280, 1200, 375, 345, false, false);
     setBackground(Text8, QColor(0xFFFF80));
