@@ -38,10 +38,15 @@ void outlineLine(QWidget *parent, const char *name, int x1, int y1, int x2, int 
 {
     auto *line = new QWidget(parent);
     line->setObjectName(QString::fromLatin1(name));
-    const QPoint a(Twips::toPixels(x1), Twips::toPixels(y1));
-    const QPoint b(Twips::toPixels(x2), Twips::toPixels(y2));
-    line->setGeometry(
-        QRect(a, b).normalized().adjusted(0, 0, a.x() == b.x() ? 0 : -1, a.y() == b.y() ? 0 : -1));
+    // From its start up to, not including, its end, where the next line starts;
+    // the eight lines thus close the rectangle without overlapping.
+    const QPoint start(Twips::toPixels(x1), Twips::toPixels(y1));
+    const QPoint end(Twips::toPixels(x2), Twips::toPixels(y2));
+    const QPoint step((end.x() > start.x()) - (end.x() < start.x()),
+                      (end.y() > start.y()) - (end.y() < start.y()));
+    const QPoint last = end - step;
+    line->setGeometry(QRect(QPoint(std::min(start.x(), last.x()), std::min(start.y(), last.y())),
+                            QPoint(std::max(start.x(), last.x()), std::max(start.y(), last.y()))));
     setBackground(line, Qt::black);
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
 }

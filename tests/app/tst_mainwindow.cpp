@@ -112,6 +112,21 @@ private slots:
             QCOMPARE(qobject_cast<QPushButton *>(widget)->text(), caption);
     }
 
+    // Eight lines make one closed rectangle round the layout, from (120, 0) to (15120, 10800) twips.
+    void outlineIsClosed()
+    {
+        MainWindowHarness h;
+        QRegion outline;
+        for (const char *name :
+             {"Line1", "Line2", "Line3", "Line4", "Line12", "Line13", "Line15", "Line16"}) {
+            auto *line = h.form.findChild<QWidget *>(QString::fromLatin1(name));
+            QVERIFY2(line, name);
+            outline += line->geometry();
+        }
+        const QRect box(QPoint(8, 0), QPoint(1008, 720));
+        QCOMPARE(outline, QRegion(box) - QRegion(box.adjusted(1, 1, -1, -1)));
+    }
+
     void startsAsSpecified()
     {
         ScriptedEnvironment env;
