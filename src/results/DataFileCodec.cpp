@@ -75,25 +75,19 @@ QString decodeLine(QByteArrayView line)
     return decoder.hasError() ? decodeCarefully(line) : text;
 }
 
-template <typename Text> qsizetype lineEnd(const Text &text, qsizetype from)
+// Calls take(line) for every line of the text or bytes: CR, LF or CR LF ends
+// a line, and a last line without an end still counts.
+template <typename Text, typename Take> void forEachLine(const Text &text, Take take)
 {
-    for (qsizetype i = from; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n')
-            return i;
-    }
-    return text.size();
-}
-
-QStringList splitLines(const QString &text)
-{
-    QStringList lines;
+    const qsizetype size = text.size();
     qsizetype start = 0;
-    while (start < text.size()) {
-        const qsizetype end = lineEnd(text, start);
-        lines.append(text.sliced(start, end - start));
-        start = end + (end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n' ? 2 : 1);
+    while (start < size) {
+        qsizetype end = start;
+        while (end < size && text[end] != '\r' && text[end] != '\n')
+            ++end;
+        take(text.sliced(start, end - start));
+        start = end + (end + 1 < size && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
     }
-    return lines;
 }
 
 } // namespace
@@ -136,23 +130,11 @@ QStringList decodeLines(QByteArrayView bytes)
 {
     QStringDecoder decoder(CodecName, QStringConverter::Flag::Stateless);
     const QString text = decoder(bytes);
-    if (!decoder.hasError())
-        return splitLines(text);
-
     QStringList lines;
-    qsizetype start = 0;
-    const qsizetype size = bytes.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const char c = bytes[i];
-        if (c != '\r' && c != '\n')
-            continue;
-        lines.append(decodeLine(bytes.sliced(start, i - start)));
-        if (c == '\r' && i + 1 < size && bytes[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < size)
-        lines.append(decodeLine(bytes.sliced(start)));
+    if (!decoder.hasError())
+        forEachLine(text, [&lines](QString line) { lines.append(std::move(line)); });
+    else
+        forEachLine(bytes, [&lines](QByteArrayView line) { lines.append(decodeLine(line)); });
     return lines;
 }
 
