@@ -20,9 +20,7 @@ std::optional<ChooserFileSystem::Listing> LocalFileSystem::list(const QString &d
     const QFileInfo info(directory);
     if (!info.isDir() || !info.isReadable())
         return std::nullopt;
-    QDir dir(directory);
-    if (!dir.isReadable())
-        return std::nullopt;
+    const QDir dir(directory);
     const auto sort = QDir::Name | QDir::IgnoreCase | QDir::LocaleAware;
     Listing listing;
     listing.directories = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, sort);

@@ -106,30 +106,33 @@ void Form3::load()
     m_list->append(outcome.lines);
 }
 
+// Prints one document on the default printer; a failure is told, and
+// nothing stored is lost.
+void Form3::print(const QString &documentName, const PrintJob &job)
+{
+    const QString error = m_env.printer().print(documentName, job);
+    if (!error.isEmpty())
+        m_env.showMessage(this, error);
+}
+
 // An empty list starts no print job: it would only eject a blank page.
 void Form3::printList()
 {
     const QStringList rows = m_list->rows();
     if (rows.isEmpty())
         return;
-    const QString error =
-        m_env.printer().print(QStringLiteral("測定結果"), [&rows](QPainter &painter, const NewPage &newPage) {
-            return drawResultsList(painter, rows, newPage);
-        });
-    if (!error.isEmpty())
-        m_env.showMessage(this, error);
+    print(QStringLiteral("測定結果"), [&rows](QPainter &painter, const NewPage &newPage) {
+        return drawResultsList(painter, rows, newPage);
+    });
 }
 
 // Every press stores the main window's measurement as a new row, then prints
-// the whole table. A failed print keeps the row.
+// the whole table.
 void Form3::printTableSheet()
 {
     const SheetRowSource row = m_currentMeasurement();
     m_sheet.store(row.file, row.area, row.points);
-    const QString error = m_env.printer().print(QStringLiteral("測定結果の表"),
-                                                [this](QPainter &painter, const NewPage &newPage) {
-                                                    return drawTableSheet(painter, m_sheet, newPage);
-                                                });
-    if (!error.isEmpty())
-        m_env.showMessage(this, error);
+    print(QStringLiteral("測定結果の表"), [this](QPainter &painter, const NewPage &newPage) {
+        return drawTableSheet(painter, m_sheet, newPage);
+    });
 }

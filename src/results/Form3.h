@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PrinterPort.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -49,6 +51,7 @@ protected:
 private:
     void save();
     void load();
+    void print(const QString &documentName, const PrintJob &job);
     void printList();
     void printTableSheet();
 
