@@ -3,10 +3,10 @@
 // their edges on the canvas as a pupil would, filled red and green, counted
 // in both modes, and the computed area compared with the true one, over
 // many positions and sizes of the leaf.
-#include "canvas/RasterCanvas.h"
-#include "measurement/AreaCalculation.h"
-#include "measurement/FieldText.h"
-#include "measurement/PointCount.h"
+#include "core/canvas/RasterCanvas.h"
+#include "core/measurement/AreaCalculation.h"
+#include "core/measurement/FieldText.h"
+#include "core/measurement/PointCount.h"
 
 #include <QRandomGenerator>
 

@@ -1,8 +1,8 @@
-#include "canvas/FloodFill.h"
-#include "canvas/RasterCanvas.h"
-#include "canvas/StripSurface.h"
-#include "measurement/PointCount.h"
-#include "results/DataFileCodec.h"
+#include "core/canvas/FloodFill.h"
+#include "core/canvas/RasterCanvas.h"
+#include "core/canvas/StripSurface.h"
+#include "core/measurement/PointCount.h"
+#include "core/results/DataFileCodec.h"
 
 #include <QStringDecoder>
 

@@ -1,6 +1,6 @@
 // Reading a data file: any bytes give lines, and lines the program can write
 // come back exactly.
-#include "results/DataFileCodec.h"
+#include "core/results/DataFileCodec.h"
 
 #include <cstddef>
 #include <cstdint>

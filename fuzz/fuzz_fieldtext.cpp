@@ -1,8 +1,8 @@
 // The field-text conversions, the trace-width rule and the area calculation
 // on any text a pupil could type.
-#include "measurement/AreaCalculation.h"
-#include "measurement/FieldText.h"
-#include "measurement/TraceWidth.h"
+#include "core/measurement/AreaCalculation.h"
+#include "core/measurement/FieldText.h"
+#include "core/measurement/TraceWidth.h"
 
 #include <cmath>
 #include <cstddef>

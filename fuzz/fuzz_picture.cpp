@@ -1,6 +1,6 @@
 // Loading a chosen file into the load view: any bytes either load and
 // stretch, or give an error, within the reader's allocation limit.
-#include "chooser/PictureLoading.h"
+#include "core/chooser/PictureLoading.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ScriptedEnvironment.h"
-#include "app/Form1.h"
-#include "app/Twips.h"
+#include "core/Twips.h"
+#include "support/ScriptedEnvironment.h"
+#include "ui/mainwindow/Form1.h"
 
 #include <QTest>
 

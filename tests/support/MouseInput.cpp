@@ -1,6 +1,6 @@
-#include "MouseInput.h"
+#include "support/MouseInput.h"
 
-#include "canvas/SurfaceView.h"
+#include "ui/widgets/SurfaceView.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "ScriptedEnvironment.h"
+#include "support/ScriptedEnvironment.h"
 
 #include <QDir>
 #include <QPainter>

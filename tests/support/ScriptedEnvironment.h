@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/Environment.h"
-#include "chooser/ChooserFileSystem.h"
-#include "results/PrinterPort.h"
+#include "core/results/PrinterPort.h"
+#include "ui/system/Environment.h"
+#include "ui/system/LocalFileSystem.h"
 
 #include <QImage>
 #include <QList>

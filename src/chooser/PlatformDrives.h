@@ -1,7 +1,0 @@
-#pragma once
-
-#include "ChooserFileSystem.h"
-
-// The drives the chooser's drive list offers. This is the one place that
-// knows how the platform names them.
-QList<ChooserFileSystem::Drive> platformDrives();

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/results/Printouts.h"
+
+#include <QString>
+
+#include <functional>
+
+class QPainter;
+
+// One print job on the default printer. The job draws on the painter and
+// starts further pages with newPage; it returns false if a page failed.
+using PrintJob = std::function<bool(QPainter &painter, const NewPage &newPage)>;
+
+class PrinterPort
+{
+public:
+    virtual ~PrinterPort() = default;
+    // Prints one document; gives the message to show when it failed, or an
+    // empty text when the printer took the whole document.
+    virtual QString print(const QString &documentName, const PrintJob &job) = 0;
+};

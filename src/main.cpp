@@ -1,0 +1,24 @@
+#include "ui/mainwindow/Form1.h"
+#include "ui/system/DesktopEnvironment.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("mirubena"));
+    QApplication::setApplicationDisplayName(QStringLiteral("ミルベナ"));
+
+    // The whole interface is Japanese, so Qt's own buttons ("OK", "Cancel"
+    // in the message and input dialogs) are too, whatever the system locale.
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
+
+    DesktopEnvironment environment;
+    Form1 form(environment);
+    form.show();
+    return app.exec();
+}

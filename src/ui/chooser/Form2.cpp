@@ -1,0 +1,207 @@
+#include "ui/chooser/Form2.h"
+
+#include "core/Twips.h"
+#include "core/chooser/ChooserFileSystem.h"
+#include "core/chooser/ChooserPaths.h"
+#include "core/chooser/PatternFilter.h"
+#include "core/chooser/PictureLoading.h"
+#include "ui/system/Environment.h"
+#include "ui/widgets/UiStyle.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStyle>
+
+using namespace UiStyle;
+
+namespace {
+
+constexpr int PathRole = Qt::UserRole + 1;
+
+// The drive whose root holds the path most closely.
+int driveFor(const QList<ChooserFileSystem::Drive> &drives, const QString &path)
+{
+    QStringList roots;
+    for (const auto &drive : drives)
+        roots.append(drive.root);
+    return ChooserPaths::rootHolding(roots, path);
+}
+
+} // namespace
+
+Form2::Form2(Environment &environment, PictureChosen onChosen, QWidget *parent)
+    : QWidget(parent, Qt::Dialog)
+    , m_env(environment)
+    , m_fs(environment.fileSystem())
+    , m_onChosen(std::move(onChosen))
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("画像指定"));
+    setFont(uiFont(Gothic, 11.25, Bold));
+    setBackground(this, QColor(0xC0C0C0));
+    resize(Twips::toPixels(8040), Twips::toPixels(4665));
+    move(Twips::toPixels(675), Twips::toPixels(2655));
+
+    Frame1 = new QGroupBox(QStringLiteral("画像ファイルを指定（ダブルクリック）して下さい"), this);
+    place(Frame1, "Frame1", 120, 0, 7935, 4455);
+    setBackground(Frame1, QColor(0x80FF80));
+
+    Drive1 = new QComboBox(Frame1);
+    place(Drive1, "Drive1", 240, 360, 3615, 360);
+    Drive1->setFont(uiFont(Gothic, 12, Plain));
+    Dir1 = new QListWidget(Frame1);
+    place(Dir1, "Dir1", 240, 960, 3615, 2640);
+    Dir1->setFont(uiFont(Gothic, 11.25, Plain));
+    Combo1 = new QComboBox(Frame1);
+    place(Combo1, "Combo1", 240, 3720, 3615, 405);
+    Combo1->setFont(uiFont(Gothic, 14.25, Plain));
+    File1 = new QListWidget(Frame1);
+    place(File1, "File1", 4080, 360, 3615, 3690);
+    File1->setFont(uiFont(Gothic, 12, Plain));
+    for (QWidget *w : std::initializer_list<QWidget *>{Drive1, Dir1, Combo1, File1})
+        setBackground(w, Qt::white);
+
+    // The pattern box offers "*.*" in its list while its field shows the
+    // usual picture pattern, which is not itself an entry.
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->addItem(QStringLiteral("*.*"));
+    Combo1->setCurrentIndex(-1);
+    Combo1->setEditText(QStringLiteral("*.jpg;*.bmp"));
+    m_pattern = Combo1->currentText();
+
+    setTabOrder(Drive1, Dir1);
+    setTabOrder(Dir1, File1);
+    setTabOrder(File1, Combo1);
+
+    // Start on the process's current directory, on the drive that holds it.
+    m_drives = m_fs.drives();
+    for (const auto &drive : m_drives)
+        Drive1->addItem(drive.label, drive.root);
+    const QString start = QDir::cleanPath(m_fs.currentDirectory());
+    m_driveIndex = driveFor(m_drives, start);
+    Drive1->setCurrentIndex(m_driveIndex);
+    if (!openDirectory(start) && m_driveIndex >= 0)
+        openDirectory(m_drives[m_driveIndex].root);
+
+    connect(Drive1, &QComboBox::activated, this, &Form2::driveChanged);
+    connect(Dir1, &QListWidget::itemDoubleClicked, this, &Form2::dirDoubleClicked);
+    connect(File1, &QListWidget::itemDoubleClicked, this, &Form2::fileDoubleClicked);
+    Dir1->installEventFilter(this);
+    File1->installEventFilter(this);
+    // Typing changes the pattern at once; picking "*.*" from the list only
+    // changes the field, applied at the next directory change or edit.
+    connect(Combo1->lineEdit(), &QLineEdit::textEdited, this, [this] { dirChanged(); });
+
+    Drive1->setFocus();
+}
+
+// Enter in either list does what a double-click on its current item does.
+bool Form2::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == Dir1 && Dir1->currentItem()) {
+                dirDoubleClicked(Dir1->currentItem());
+                return true;
+            }
+            if (watched == File1 && File1->currentItem()) {
+                fileDoubleClicked(File1->currentItem());
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// A drive opens on its current directory: the process's own for the drive
+// that holds it, the root for any other. One that cannot be read leaves the
+// lists on the drive they showed.
+void Form2::driveChanged(int index)
+{
+    if (index < 0 || index >= m_drives.size())
+        return;
+    const QString current = QDir::cleanPath(m_fs.currentDirectory());
+    const QString target = driveFor(m_drives, current) == index ? current : m_drives[index].root;
+    if (openDirectory(target)) {
+        m_driveIndex = index;
+        return;
+    }
+    Drive1->setCurrentIndex(m_driveIndex);
+}
+
+void Form2::dirDoubleClicked(QListWidgetItem *item)
+{
+    openDirectory(item->data(PathRole).toString());
+}
+
+bool Form2::openDirectory(const QString &path)
+{
+    const std::optional<ChooserFileSystem::Listing> listing = m_fs.list(path);
+    if (!listing) {
+        m_env.showMessage(this,
+                          QStringLiteral("「%1」を読み込めません。ほかのドライブかフォルダーを選んで下さい")
+                              .arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    m_dirPath = path;
+    m_files = listing->files;
+    fillDirectoryList(path, listing->directories);
+    dirChanged();
+    return true;
+}
+
+void Form2::fillDirectoryList(const QString &path, const QStringList &subdirectories)
+{
+    Dir1->clear();
+    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    const QStringList chain = ChooserPaths::ancestors(path);
+    int depth = 0;
+    for (const QString &ancestor : chain) {
+        const QString name = depth == 0 ? QDir::toNativeSeparators(ancestor) : QFileInfo(ancestor).fileName();
+        auto *item = new QListWidgetItem(open, QString(depth * 2, u' ') + name, Dir1);
+        item->setData(PathRole, ancestor);
+        ++depth;
+    }
+    Dir1->setCurrentRow(int(chain.size()) - 1);
+    for (const QString &sub : subdirectories) {
+        auto *item = new QListWidgetItem(closed, QString(depth * 2, u' ') + sub, Dir1);
+        item->setData(PathRole, ChooserPaths::joinChosenFile(path, sub));
+    }
+}
+
+// Dir1's Change, and what typing in the pattern box does too.
+void Form2::dirChanged()
+{
+    m_filePath = m_dirPath;
+    m_pattern = Combo1->currentText();
+    refreshFiles();
+}
+
+void Form2::refreshFiles()
+{
+    File1->clear();
+    File1->addItems(PatternFilter(m_pattern).filter(m_files));
+}
+
+void Form2::fileDoubleClicked(QListWidgetItem *item)
+{
+    const QString name = item->text();
+    const QString path = ChooserPaths::joinChosenFile(m_filePath, name);
+    const LoadedPicture loaded = loadPicture(path);
+    if (loaded.image.isNull()) {
+        m_env.showMessage(
+            this,
+            QStringLiteral("「%1」は画像として読み込めません。BMP か JPEG の画像を選んで下さい").arg(name));
+        return;
+    }
+    m_onChosen(loaded.image, name);
+    close();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/chooser/ChooserFileSystem.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+class Environment;
+class QComboBox;
+class QGroupBox;
+class QListWidget;
+class QListWidgetItem;
+
+// Form2, the picture chooser: drive, directory and file lists and the
+// pattern box. A double-click on a file that loads hands the picture to the
+// main window and closes the chooser; one that does not load says so and
+// leaves everything as it was.
+class Form2 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using PictureChosen = std::function<void(const QImage &picture, const QString &fileName)>;
+
+    Form2(Environment &environment, PictureChosen onChosen, QWidget *parent = nullptr);
+
+    QString directoryPath() const { return m_dirPath; } // Dir1's path
+    QString filePath() const { return m_filePath; }     // File1's path
+    QString filePattern() const { return m_pattern; }   // File1's pattern
+
+    QGroupBox *Frame1;
+    QComboBox *Drive1;  // drives
+    QListWidget *Dir1;  // ancestors of the current directory, then its subdirectories
+    QListWidget *File1; // files of Dir1's path matching the pattern
+    QComboBox *Combo1;  // the pattern box
+
+    // Opens a directory as a double-click in Dir1 does.
+    bool openDirectory(const QString &path);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void driveChanged(int index);
+    void dirDoubleClicked(QListWidgetItem *item);
+    void dirChanged();
+    void fileDoubleClicked(QListWidgetItem *item);
+    void refreshFiles();
+    void fillDirectoryList(const QString &path, const QStringList &subdirectories);
+
+    Environment &m_env;
+    ChooserFileSystem &m_fs;
+    PictureChosen m_onChosen;
+    QString m_dirPath;
+    QString m_filePath;
+    QString m_pattern;
+    QList<ChooserFileSystem::Drive> m_drives;
+    QStringList m_files; // every file of m_filePath, before the pattern
+    int m_driveIndex = -1;
+};

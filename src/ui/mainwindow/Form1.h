@@ -1,0 +1,122 @@
+#pragma once
+
+#include "core/results/TableSheet.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class CanvasView;
+class Environment;
+class Form3;
+class LoadView;
+class ProgressStrip;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class UpDownControl;
+struct CountMode;
+
+// Form1, the main window: the load view, the analysis canvas, the plant
+// column with its progress strips, and the procedure panel of six steps.
+// Widgets and per-window variables carry their designer names; the handlers
+// of each topic live in their own file (tracing, counting, calculation, the
+// start-over commands).
+class Form1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Form1(Environment &environment, QWidget *parent = nullptr);
+    ~Form1() override;
+
+    // The results window, if one exists now (hidden or shown).
+    Form3 *resultsWindow() const;
+    const TableSheet &tableSheet() const { return m_tableSheet; }
+
+    // Puts a chosen picture into the load view and its name into Text6.
+    void setPicture(const QImage &picture, const QString &fileName);
+
+    // Banner
+    QWidget *Frame1;
+    QLabel *Label38, *Label39, *Label1, *Label12;
+    // Views, plant column, clock
+    QLabel *Label14, *Label20;
+    LoadView *Image1;        // the loaded picture; strokes on it go to the canvas
+    CanvasView *Picture1;    // the analysis canvas
+    QLineEdit *Text7;        // clock
+    QTimer *Timer1;          // clock tick, every second
+    ProgressStrip *Picture3; // normal-count progress, left of the stem
+    ProgressStrip *Picture2; // turbo-count progress, right of the stem
+    QLabel *Image8;          // blossom, shown when a count ends
+    QLabel *Image7, *Image6, *Image5, *Image4, *Image3, *Image2; // stem pieces
+    QLabel *Image9;                                              // flower pot
+    // Row under the views
+    QLabel *Label3, *Label37, *Label36;
+    QLineEdit *Text6; // file name of the loaded picture
+    QLineEdit *Text1; // trace width
+    UpDownControl *UpDown1;
+    // Procedure panel
+    QWidget *Frame4;
+    QPushButton *Command7; // 読み込み: load a picture
+    QPushButton *Command3; // やり直し: redo
+    QPushButton *Command1; // 処理開始: normal count
+    QPushButton *Command6; // ターボ: turbo count
+    QPushButton *Command5; // 基準値入力: reference value
+    QPushButton *Command8; // 計算を実施: calculate
+    QPushButton *Command2; // はい: next specimen
+    QPushButton *Command4; // いいえ: results window
+    QLineEdit *Text8;      // mode mark of the last count
+    QLineEdit *Text2;      // specimen (green) points
+    QLineEdit *Text4;      // reference (red) points
+    QLineEdit *Text5;      // reference value in cm²
+    QGroupBox *Frame3;     // result box
+    QLineEdit *Text3;      // result area
+    QLabel *Label7, *Label31;
+
+    // Tracing state shared by the load view and the canvas.
+    bool PenDown = false;
+    int FillX = 0;
+    int FillY = 0;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildLayout();
+    void buildBanner();
+    void buildViews();
+    void buildPlantColumn();
+    void buildPanel();
+    void connectHandlers();
+
+    // Clock
+    void updateClock();
+    // Tracing and marking (Form1_Tracing.cpp)
+    void loadViewPressed(QPointF position, Qt::MouseButton button);
+    void loadViewMoved(QPointF position, Qt::MouseButtons buttons);
+    void loadViewReleased(QPointF position, Qt::MouseButton button);
+    void canvasPressed(QPointF position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void canvasMoved(QPointF position, Qt::MouseButtons buttons);
+    void canvasReleased();
+    void traceWidthUp();
+    void traceWidthDown();
+    // Counting (Form1_Counting.cpp)
+    void count(const CountMode &mode, ProgressStrip *strip);
+    // Calculation (Form1_Calculation.cpp)
+    void enterReferenceValue();
+    void calculate();
+    Form3 *ensureResultsWindow();
+    // Starting over and moving on (Form1_Cycle.cpp)
+    void redo();
+    void nextSpecimen();
+    void loadPicture();
+    void openChooser();
+    void showResults();
+    void clearMeasurement(bool redoOrder);
+
+    Environment &m_env;
+    QPointer<Form3> m_results;
+    TableSheet m_tableSheet; // rows of the printed table, kept for the whole run
+};

@@ -1,0 +1,33 @@
+// Point counting: the normal and turbo commands.
+#include "core/measurement/FieldText.h"
+#include "core/measurement/PointCount.h"
+#include "ui/mainwindow/Form1.h"
+#include "ui/widgets/CanvasView.h"
+#include "ui/widgets/MousePointer.h"
+#include "ui/widgets/ProgressStrip.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+// Runs to its end without returning to the event loop, so no click can start
+// a second count or change the canvas while this one reads it.
+void Form1::count(const CountMode &mode, ProgressStrip *strip)
+{
+    setMousePointer(MousePointer::Hourglass);
+    strip->clear();
+    Text2->setText(QString());
+    Text4->setText(QString());
+    Text3->setText(QString());
+    Text8->setText(QString());
+
+    const PointCounts counts = countPoints(Picture1->canvas().image(), mode, [&](int x) {
+        strip->drawLevelLine(100, 0, progressLevel(mode, x), mode.stripPen, mode.stripColour);
+    });
+
+    Text2->setText(FieldText::countText(counts.green));
+    Text4->setText(FieldText::countText(counts.red));
+    setMousePointer(MousePointer::Arrow);
+    Image8->show();
+    strip->clear();
+    Text8->setText(QString::fromUtf16(mode.mark));
+}

@@ -1,0 +1,63 @@
+// Starting over: redo, next specimen, loading a picture, and the way to the
+// results window.
+#include "ui/chooser/Form2.h"
+#include "ui/mainwindow/Form1.h"
+#include "ui/results/Form3.h"
+#include "ui/system/Environment.h"
+#include "ui/widgets/CanvasView.h"
+#include "ui/widgets/ProgressStrip.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+// Both commands reset the same things; they empty the count fields in the
+// order each has always used.
+void Form1::clearMeasurement(bool redoOrder)
+{
+    Picture1->changed(Picture1->canvas().clear());
+    Text2->setText(QString());
+    if (redoOrder) {
+        Text3->setText(QString());
+        Text4->setText(QString());
+    } else {
+        Text4->setText(QString());
+        Text3->setText(QString());
+    }
+    Text5->setText(QStringLiteral("10"));
+    Text8->setText(QString());
+    Picture2->clear();
+    Picture3->clear();
+    Image8->hide();
+}
+
+void Form1::redo()
+{
+    clearMeasurement(true);
+}
+
+void Form1::nextSpecimen()
+{
+    clearMeasurement(false);
+    openChooser();
+}
+
+void Form1::loadPicture()
+{
+    Picture2->clear();
+    Picture3->clear();
+    Image8->hide();
+    openChooser();
+}
+
+void Form1::openChooser()
+{
+    QPointer<Form2> chooser = new Form2(
+        m_env, [this](const QImage &picture, const QString &name) { setPicture(picture, name); }, this);
+    m_env.runModal(chooser);
+    delete chooser.data(); // whatever way it closed, nothing of it outlives the opening
+}
+
+void Form1::showResults()
+{
+    m_env.runModal(ensureResultsWindow());
+}

@@ -1,0 +1,138 @@
+#include "ui/results/Form3.h"
+
+#include "core/Twips.h"
+#include "core/results/DataFile.h"
+#include "core/results/PrinterPort.h"
+#include "core/results/Printouts.h"
+#include "core/results/ResultsList.h"
+#include "core/results/TableSheet.h"
+#include "ui/system/Environment.h"
+#include "ui/widgets/UiStyle.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QListView>
+#include <QPushButton>
+
+using namespace UiStyle;
+
+Form3::Form3(Environment &environment, TableSheet &sheet, std::function<SheetRowSource()> currentMeasurement,
+             QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_env(environment)
+    , m_sheet(sheet)
+    , m_currentMeasurement(std::move(currentMeasurement))
+    , m_list(new ResultsList(this))
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("測定結果"));
+    setFont(uiFont(PGothic, 9, Bold));
+    setBackground(this, QColor(0x80FF80));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    List1 = new QListView(this);
+    place(List1, "List1", 360, 960, 9975, 4335);
+    List1->setFont(uiFont(PGothic, 14.25, Bold));
+    List1->setModel(m_list);
+    List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    List1->setUniformItemSizes(true);
+    setBackground(List1, Qt::white);
+
+    const QFont gothicBold = uiFont(Gothic, 11.25, Bold);
+    Command4 =
+        commandButton(this, "Command4", QStringLiteral("リスト印刷"), QColor(0x80FFFF), 360, 120, 1575, 735);
+    Command3 =
+        commandButton(this, "Command3", QStringLiteral("データ保存"), QColor(0xC0C0FF), 2040, 120, 1575, 735);
+    Command3->setFont(gothicBold);
+    Command5 = commandButton(this, "Command5", QStringLiteral("データ読み込み"), QColor(0xFFFF80), 3720, 120,
+                             1575, 735);
+    Command6 =
+        commandButton(this, "Command6", QStringLiteral("測定に戻る"), QColor(0xE0E0E0), 5400, 120, 1575, 735);
+    Command2 = commandButton(this, "Command2", QStringLiteral("終了(ミルベナを終了）"), QColor(0xFF8080),
+                             7200, 120, 3135, 735);
+    Command2->setFont(gothicBold);
+    // Below the stored client area: seen only in a window taller than 9,000
+    // twips, reached with the keyboard as second in the tab order.
+    Command1 = commandButton(this, "Command1", QString(), QColor(0x00FF00), 0, 9000, 135, 135);
+    Command1->setFont(gothicBold);
+
+    setTabOrder(List1, Command1);
+    setTabOrder(Command1, Command2);
+    setTabOrder(Command2, Command3);
+    setTabOrder(Command3, Command4);
+    setTabOrder(Command4, Command5);
+    setTabOrder(Command5, Command6);
+
+    connect(Command4, &QPushButton::clicked, this, &Form3::printList);
+    connect(Command3, &QPushButton::clicked, this, &Form3::save);
+    connect(Command5, &QPushButton::clicked, this, &Form3::load);
+    connect(Command6, &QPushButton::clicked, this, &QWidget::hide);
+    connect(Command2, &QPushButton::clicked, this, [this] { m_env.quit(); });
+    connect(Command1, &QPushButton::clicked, this, &Form3::printTableSheet);
+
+    resize(Twips::toPixels(10575), Twips::toPixels(5550));
+    move(Twips::toPixels(4320), Twips::toPixels(2010));
+}
+
+void Form3::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    emit discarded();
+}
+
+static QString dataFilePath()
+{
+    return QDir::current().filePath(QString::fromLatin1(DataFile::FileName));
+}
+
+void Form3::save()
+{
+    setCursor(Qt::WaitCursor);
+    const DataFile::SaveOutcome outcome = DataFile::append(dataFilePath(), m_list->rows());
+    unsetCursor();
+    if (!outcome.ok)
+        m_env.showMessage(this, outcome.error);
+    else if (!outcome.replacedRows.isEmpty())
+        m_env.showMessage(this, DataFile::replacedRowsMessage(outcome.replacedRows));
+}
+
+void Form3::load()
+{
+    const DataFile::LoadOutcome outcome = DataFile::load(dataFilePath());
+    if (!outcome.ok) {
+        m_env.showMessage(this, outcome.error);
+        return;
+    }
+    m_list->append(outcome.lines);
+}
+
+// Prints one document on the default printer; a failure is told, and
+// nothing stored is lost.
+void Form3::print(const QString &documentName, const PrintJob &job)
+{
+    const QString error = m_env.printer().print(documentName, job);
+    if (!error.isEmpty())
+        m_env.showMessage(this, error);
+}
+
+// An empty list starts no print job: it would only eject a blank page.
+void Form3::printList()
+{
+    const QStringList rows = m_list->rows();
+    if (rows.isEmpty())
+        return;
+    print(QStringLiteral("測定結果"), [&rows](QPainter &painter, const NewPage &newPage) {
+        return drawResultsList(painter, rows, newPage);
+    });
+}
+
+// Every press stores the main window's measurement as a new row, then prints
+// the whole table.
+void Form3::printTableSheet()
+{
+    const SheetRowSource row = m_currentMeasurement();
+    m_sheet.store(row.file, row.area, row.points);
+    print(QStringLiteral("測定結果の表"), [this](QPainter &painter, const NewPage &newPage) {
+        return drawTableSheet(painter, m_sheet, newPage);
+    });
+}

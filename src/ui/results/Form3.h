@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/results/PrinterPort.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class Environment;
+class QListView;
+class QPushButton;
+class ResultsList;
+struct TableSheet;
+
+// The main window's fields that a table-sheet row is taken from.
+struct SheetRowSource
+{
+    QString file;   // Text6
+    QString area;   // Text3
+    QString points; // Text2
+};
+
+// Form3, the results window: the results list with saving, loading and
+// printing. Back only hides it; its close box destroys it, and the list with
+// it (the main window then makes a new, empty one when next needed).
+class Form3 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    Form3(Environment &environment, TableSheet &sheet, std::function<SheetRowSource()> currentMeasurement,
+          QWidget *parent);
+
+    ResultsList *list() const { return m_list; }
+
+    QPushButton *Command4; // リスト印刷: print the list
+    QPushButton *Command3; // データ保存: save
+    QPushButton *Command5; // データ読み込み: load
+    QPushButton *Command6; // 測定に戻る: back
+    QPushButton *Command2; // 終了: end the program
+    QPushButton *Command1; // captionless, below the window: print the table sheet
+    QListView *List1;
+
+signals:
+    // Closed with the close box: the window and its list are going away.
+    void discarded();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void save();
+    void load();
+    void print(const QString &documentName, const PrintJob &job);
+    void printList();
+    void printTableSheet();
+
+    Environment &m_env;
+    TableSheet &m_sheet;
+    std::function<SheetRowSource()> m_currentMeasurement;
+    ResultsList *m_list;
+};

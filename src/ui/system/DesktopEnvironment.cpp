@@ -1,0 +1,102 @@
+#include "ui/system/DesktopEnvironment.h"
+
+#include "ui/system/LocalFileSystem.h"
+#include "ui/system/SystemPrinter.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+// Ends a local event loop when the watched window is hidden (not merely
+// minimised) or destroyed.
+class ModalWatcher : public QObject
+{
+public:
+    ModalWatcher(QWidget *window, QEventLoop *loop)
+        : m_window(window)
+        , m_loop(loop)
+    {
+        window->installEventFilter(this);
+        connect(window, &QObject::destroyed, loop, &QEventLoop::quit);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Hide && !m_window->isVisible())
+            m_loop->quit();
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    QEventLoop *m_loop;
+};
+
+} // namespace
+
+DesktopEnvironment::DesktopEnvironment()
+    : m_fileSystem(std::make_unique<LocalFileSystem>())
+    , m_printer(std::make_unique<SystemPrinter>())
+{
+}
+
+DesktopEnvironment::~DesktopEnvironment() = default;
+
+void DesktopEnvironment::showMessage(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("エラーメッセージ"), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+QString DesktopEnvironment::inputText(QWidget *parent, const QString &prompt, const QString &title)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, QString(), &ok);
+    return ok ? text : QString();
+}
+
+void DesktopEnvironment::runModal(QWidget *window)
+{
+    QPointer<QWidget> guard(window);
+    QEventLoop loop;
+    ModalWatcher watcher(window, &loop);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    loop.exec(QEventLoop::DialogExec);
+    if (guard)
+        guard->removeEventFilter(&watcher);
+}
+
+void DesktopEnvironment::quit()
+{
+    QCoreApplication::exit(0);
+}
+
+QDateTime DesktopEnvironment::now() const
+{
+    return QDateTime::currentDateTime();
+}
+
+QLocale DesktopEnvironment::locale() const
+{
+    return QLocale::system();
+}
+
+ChooserFileSystem &DesktopEnvironment::fileSystem()
+{
+    return *m_fileSystem;
+}
+
+PrinterPort &DesktopEnvironment::printer()
+{
+    return *m_printer;
+}

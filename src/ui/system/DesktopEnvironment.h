@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/system/Environment.h"
+
+#include <memory>
+
+// The real environment: Qt's dialogs, the local clock and locale, this
+// machine's file system and its default printer.
+class DesktopEnvironment : public Environment
+{
+public:
+    DesktopEnvironment();
+    ~DesktopEnvironment() override;
+
+    void showMessage(QWidget *parent, const QString &text) override;
+    QString inputText(QWidget *parent, const QString &prompt, const QString &title) override;
+    void runModal(QWidget *window) override;
+    void quit() override;
+    QDateTime now() const override;
+    QLocale locale() const override;
+    ChooserFileSystem &fileSystem() override;
+    PrinterPort &printer() override;
+
+private:
+    std::unique_ptr<ChooserFileSystem> m_fileSystem;
+    std::unique_ptr<PrinterPort> m_printer;
+};

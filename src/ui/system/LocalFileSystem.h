@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/chooser/ChooserFileSystem.h"
+
+// The real file system of this machine.
+class LocalFileSystem : public ChooserFileSystem
+{
+public:
+    QList<Drive> drives() const override;
+    QString currentDirectory() const override;
+    std::optional<Listing> list(const QString &directory) const override;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "core/chooser/ChooserFileSystem.h"
+
+// The drives the chooser's drive list offers. This is the one place that
+// knows how the platform names them.
+QList<ChooserFileSystem::Drive> platformDrives();

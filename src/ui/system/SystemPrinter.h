@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/results/PrinterPort.h"
+
+// The system's default printer (CUPS on Linux). With no default printer Qt
+// would quietly print to a PDF file of no name; that is reported instead.
+class SystemPrinter : public PrinterPort
+{
+public:
+    QString print(const QString &documentName, const PrintJob &job) override;
+};

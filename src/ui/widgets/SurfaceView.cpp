@@ -1,0 +1,50 @@
+#include "ui/widgets/SurfaceView.h"
+
+#include "core/chooser/PictureLoading.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+SurfaceView::SurfaceView(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void SurfaceView::mousePressEvent(QMouseEvent *event)
+{
+    emit pressed(toSurface(event->position()), event->button(), event->modifiers());
+}
+
+void SurfaceView::mouseMoveEvent(QMouseEvent *event)
+{
+    emit moved(toSurface(event->position()), event->buttons());
+}
+
+void SurfaceView::mouseReleaseEvent(QMouseEvent *event)
+{
+    emit released(toSurface(event->position()), event->button());
+}
+
+void SurfaceView::paintBorder(QPainter &painter)
+{
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void LoadView::setPicture(const QImage &picture)
+{
+    m_picture = stretchToView(picture, surfaceRect().size());
+    update();
+}
+
+void LoadView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (m_picture.isNull())
+        painter.fillRect(surfaceRect(), palette().color(QPalette::Window));
+    else
+        painter.drawImage(surfaceRect().topLeft(), m_picture);
+    paintBorder(painter);
+}

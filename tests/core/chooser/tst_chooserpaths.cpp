@@ -1,0 +1,95 @@
+#include "core/chooser/ChooserPaths.h"
+#include "core/chooser/PatternFilter.h"
+
+#include <QTest>
+
+class TestChooserPaths : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void masks_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("default pattern, any case")
+            << "*.jpg;*.bmp" << QStringList{"leaf.jpg", "LEAF2.JPG", "scan.bmp"};
+        QTest::newRow("several masks with blanks") << " *.gif ; *.txt " << QStringList{"notes.txt", "a.gif"};
+        QTest::newRow("*.* lists every file")
+            << "*.*"
+            << QStringList{"leaf.jpg", "LEAF2.JPG", "scan.bmp", "photo.jpeg", "notes.txt", "README", "a.gif"};
+        QTest::newRow("*.gif typed") << "*.gif" << QStringList{"a.gif"};
+        QTest::newRow("question mark") << "leaf?.jpg" << QStringList{"LEAF2.JPG"};
+        QTest::newRow("star in the middle") << "l*f*.j*g" << QStringList{"leaf.jpg", "LEAF2.JPG"};
+        QTest::newRow("empty pattern lists nothing") << "" << QStringList{};
+        QTest::newRow("exact name") << "README" << QStringList{"README"};
+    }
+    void masks()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QStringList, listed);
+        const QStringList files{"leaf.jpg",  "LEAF2.JPG", "scan.bmp", "photo.jpeg",
+                                "notes.txt", "README",    "a.gif"};
+        QCOMPARE(PatternFilter(pattern).filter(files), listed);
+    }
+
+    void join_data()
+    {
+        QTest::addColumn<QString>("directory");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("root") << "/"
+                              << "/a.bmp";
+        QTest::newRow("folder") << "/pics"
+                                << "/pics/a.bmp";
+        QTest::newRow("folder with separator") << "/pics/"
+                                               << "/pics/a.bmp";
+        QTest::newRow("drive root") << "C:/"
+                                    << "C:/a.bmp";
+        QTest::newRow("drive root, native") << "C:\\"
+                                            << "C:/a.bmp";
+        QTest::newRow("drive folder") << "C:/pics"
+                                      << "C:/pics/a.bmp";
+    }
+    void join()
+    {
+        QFETCH(QString, directory);
+        QFETCH(QString, path);
+        QCOMPARE(ChooserPaths::joinChosenFile(directory, QStringLiteral("a.bmp")), path);
+    }
+
+    void rootHolding_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("root");
+        QTest::newRow("on the root disk") << "/home/u" << 0;
+        QTest::newRow("on a mounted stick") << "/media/usb/pics" << 1;
+        QTest::newRow("the stick itself") << "/media/usb" << 1;
+        QTest::newRow("a name that only starts alike") << "/media/usb2" << 0;
+        QTest::newRow("drive letter") << "C:/pics" << 2;
+        QTest::newRow("no drive holds it") << "D:/x" << -1;
+    }
+    void rootHolding()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, root);
+        QCOMPARE(ChooserPaths::rootHolding({"/", "/media/usb", "C:/"}, path), root);
+    }
+
+    void ancestors_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("chain");
+        QTest::newRow("root") << "/" << QStringList{"/"};
+        QTest::newRow("nested") << "/home/u/pics" << QStringList{"/", "/home", "/home/u", "/home/u/pics"};
+        QTest::newRow("drive") << "C:/x" << QStringList{"C:/", "C:/x"};
+    }
+    void ancestors()
+    {
+        QFETCH(QString, path);
+        QFETCH(QStringList, chain);
+        QCOMPARE(ChooserPaths::ancestors(path), chain);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestChooserPaths)
+#include "tst_chooserpaths.moc"

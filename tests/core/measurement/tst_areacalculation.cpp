@@ -1,0 +1,137 @@
+#include "core/measurement/AreaCalculation.h"
+#include "core/measurement/MeasurementRecord.h"
+
+#include <QStringEncoder>
+#include <QTest>
+
+class TestAreaCalculation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void areas_data()
+    {
+        QTest::addColumn<QString>("specimen");
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("area"); // empty when a problem is expected
+        QTest::addColumn<int>("problem");
+        QTest::newRow("2456 / 1995 * 10") << "2456"
+                                          << "1995"
+                                          << "10"
+                                          << "12.3" << -1;
+        QTest::newRow("100 / 300 * 4.5") << "100"
+                                         << "300"
+                                         << "4.5"
+                                         << "1.5" << -1;
+        QTest::newRow("both counts empty: first message only") << ""
+                                                               << ""
+                                                               << "10"
+                                                               << "" << int(AreaProblem::NoSpecimenCount);
+        QTest::newRow("reference empty") << "5"
+                                         << ""
+                                         << "10"
+                                         << "" << int(AreaProblem::NoReferenceCount);
+        QTest::newRow("specimen typed over") << "abc"
+                                             << "5"
+                                             << "10"
+                                             << "" << int(AreaProblem::SpecimenCountNotNumber);
+        QTest::newRow("reference typed over") << "5"
+                                              << "x"
+                                              << "10"
+                                              << "" << int(AreaProblem::ReferenceCountNotNumber);
+        QTest::newRow("value emptied by cancel") << "5"
+                                                 << "5"
+                                                 << ""
+                                                 << "" << int(AreaProblem::ReferenceValueNotNumber);
+        QTest::newRow("value not a number") << "5"
+                                            << "5"
+                                            << "ten"
+                                            << "" << int(AreaProblem::ReferenceValueNotNumber);
+        QTest::newRow("reference zero") << "5"
+                                        << "0"
+                                        << "10"
+                                        << "" << int(AreaProblem::ReferenceCountZero);
+        QTest::newRow("overflow") << "1e300"
+                                  << "1e-300"
+                                  << "10"
+                                  << "" << int(AreaProblem::ResultOutOfRange);
+    }
+    void areas()
+    {
+        QFETCH(QString, specimen);
+        QFETCH(QString, reference);
+        QFETCH(QString, value);
+        QFETCH(QString, area);
+        QFETCH(int, problem);
+        const auto result = calculateArea(specimen, reference, value, QLocale::c());
+        if (problem < 0) {
+            QCOMPARE(std::get<QString>(result), area);
+        } else {
+            QCOMPARE(int(std::get<AreaProblem>(result)), problem);
+            QVERIFY(!areaProblemMessage(AreaProblem(problem)).isEmpty());
+        }
+    }
+
+    void specifiedMessages()
+    {
+        QCOMPARE(areaProblemMessage(AreaProblem::NoSpecimenCount),
+                 QStringLiteral("葉の指定がされていないか、未処理です"));
+        QCOMPARE(areaProblemMessage(AreaProblem::NoReferenceCount),
+                 QStringLiteral("基準図形の指定がされていないか、未処理です"));
+    }
+
+    void format_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("localeName");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("12.34") << 12.34 << "C"
+                               << "12.3";
+        QTest::newRow("5") << 5.0 << "C"
+                           << "5.0";
+        QTest::newRow("0.04") << 0.04 << "C"
+                              << "0.0";
+        QTest::newRow("1234.56 not grouped") << 1234.56 << "ja_JP"
+                                             << "1234.6";
+        QTest::newRow("exact half 0.25 goes up") << 0.25 << "C"
+                                                 << "0.3";
+        QTest::newRow("exact half 1.75 goes up") << 1.75 << "C"
+                                                 << "1.8";
+        QTest::newRow("exact half -0.25 away from zero") << -0.25 << "C"
+                                                         << "-0.3";
+        QTest::newRow("0.15 is just below a half") << 0.15 << "C"
+                                                   << "0.1";
+        QTest::newRow("no negative zero") << -0.04 << "C"
+                                          << "0.0";
+        QTest::newRow("locale separator") << 12.34 << "de_DE"
+                                          << "12,3";
+    }
+    void format()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, localeName);
+        QFETCH(QString, text);
+        QCOMPARE(formatArea(value, QLocale(localeName)), text);
+    }
+
+    void recordLineByteForByte()
+    {
+        const QString line =
+            measurementRecord(QStringLiteral("☆"), QStringLiteral("sample01.jpg"), QStringLiteral("12.3"),
+                              QStringLiteral("2456"), QStringLiteral("10月22日 午後 3:05"));
+        QCOMPARE(line, QStringLiteral("☆sample01.jpg 12.3ｃｍ2 （ 点の数･･2456個 ）  10月22日 午後 3:05"));
+        QStringEncoder cp932("windows-31j");
+        const QByteArray bytes = cp932(line);
+        QVERIFY(!cp932.hasError());
+        QCOMPARE(
+            bytes.toHex(' '),
+            QByteArray(
+                "81 99 73 61 6d 70 6c 65 30 31 2e 6a 70 67 20 31 32 2e 33 82 83 82 8d 32 20 81 69 20 93 5f "
+                "82 cc 90 94 a5 a5 32 34 35 36 8c c2 20 81 6a 20 20 31 30 8c 8e 32 32 93 fa 20 8c df 8c e3 "
+                "20 33 3a 30 35"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAreaCalculation)
+#include "tst_areacalculation.moc"

@@ -1,0 +1,250 @@
+#include "support/MainWindowHarness.h"
+
+#include "ui/chooser/Form2.h"
+#include "ui/widgets/SurfaceView.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+namespace {
+
+// A picture folder: pictures that load, files that only pretend to, and subfolders.
+struct PictureFolder
+{
+    QTemporaryDir root;
+    QString pics;
+
+    PictureFolder()
+    {
+        QDir(root.path()).mkpath(QStringLiteral("pics/autumn"));
+        QDir(root.path()).mkpath(QStringLiteral("pics/locked"));
+        pics = root.filePath(QStringLiteral("pics"));
+        QImage red(30, 20, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        red.save(file(QStringLiteral("scan.bmp")), "BMP");
+        QImage green(64, 48, QImage::Format_RGB32);
+        green.fill(Qt::green);
+        green.save(file(QStringLiteral("LEAF.JPG")), "JPEG");
+        write(QStringLiteral("a.gif"), "GIF89a");
+        write(QStringLiteral("notes.txt"), "text");
+        write(QStringLiteral("empty.jpg"), QByteArray());
+        write(QStringLiteral("letter.bmp"), "Dear teacher, this is not a picture.");
+        write(QStringLiteral("huge.bmp"), hugeBmpHeader());
+    }
+
+    QString file(const QString &name) const { return pics + u'/' + name; }
+
+    void write(const QString &name, const QByteArray &bytes) const
+    {
+        QFile f(file(name));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(bytes);
+    }
+
+    // A bitmap header that claims 60000 x 60000 pixels, far past the reader's allocation limit.
+    static QByteArray hugeBmpHeader()
+    {
+        QByteArray h(54, '\0');
+        h[0] = 'B';
+        h[1] = 'M';
+        auto put32 = [&](int at, quint32 v) { qToLittleEndian(v, h.data() + at); };
+        put32(2, 54 + 16);
+        put32(10, 54);
+        put32(14, 40);
+        put32(18, 60000);
+        put32(22, 60000);
+        h[26] = 1;
+        h[28] = 24;
+        return h + QByteArray(16, '\x7f');
+    }
+};
+
+QStringList itemsOf(const QListWidget *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts.append(list->item(i)->text());
+    return texts;
+}
+
+void doubleClick(QListWidget *list, const QString &text)
+{
+    const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchEndsWith);
+    QVERIFY2(!found.isEmpty(), qPrintable(text));
+    list->scrollToItem(found.first());
+    const QPoint centre = list->visualItemRect(found.first()).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+}
+
+} // namespace
+
+class TestChooserWindow : public QObject
+{
+    Q_OBJECT
+
+    PictureFolder m_folder;
+
+    // Opens the chooser from the load button and runs the script on it.
+    void openChooser(MainWindowHarness &h, const std::function<void(Form2 *)> &script)
+    {
+        h.env.files.current = m_folder.pics;
+        h.env.files.driveList = {{QStringLiteral("/"), QStringLiteral("/")}};
+        h.env.files.unreadable = {QDir::cleanPath(m_folder.file(QStringLiteral("locked")))};
+        h.env.modalScript = [&](QWidget *window) { script(qobject_cast<Form2 *>(window)); };
+        QTest::mouseClick(h.form.Command7, Qt::LeftButton);
+    }
+
+private slots:
+    void opensOnTheCurrentDirectory()
+    {
+        MainWindowHarness h;
+        const QString cwd = QDir::currentPath();
+        openChooser(h, [&](Form2 *chooser) {
+            QVERIFY(chooser);
+            QCOMPARE(chooser->windowTitle(), QStringLiteral("画像指定"));
+            QCOMPARE(chooser->size(), QSize(536, 311));
+            QCOMPARE(chooser->Drive1->geometry(), QRect(16, 24, 241, 24));
+            QCOMPARE(chooser->File1->geometry(), QRect(272, 24, 241, 246));
+            QCOMPARE(chooser->directoryPath(), m_folder.pics);
+            QCOMPARE(itemsOf(chooser->File1),
+                     (QStringList{"empty.jpg", "huge.bmp", "LEAF.JPG", "letter.bmp", "scan.bmp"}));
+            QCOMPARE(chooser->Combo1->currentText(), QStringLiteral("*.jpg;*.bmp"));
+            QCOMPARE(chooser->Combo1->count(), 1);
+            QCOMPARE(chooser->Combo1->itemText(0), QStringLiteral("*.*"));
+            QVERIFY(itemsOf(chooser->Dir1).last().endsWith(QStringLiteral("locked")));
+            QCOMPARE(chooser->focusWidget(), chooser->Drive1);
+            QCOMPARE(chooser->Drive1->nextInFocusChain(), chooser->Dir1);
+        });
+        QCOMPARE(h.env.modalWindows, QStringList{QStringLiteral("Form2")});
+        QCOMPARE(QDir::currentPath(), cwd);
+    }
+
+    void typingAPatternFiltersAtOnce()
+    {
+        MainWindowHarness h;
+        openChooser(h, [&](Form2 *chooser) {
+            chooser->Combo1->lineEdit()->clear();
+            QTest::keyClicks(chooser->Combo1->lineEdit(), QStringLiteral("*.gif"));
+            QCOMPARE(itemsOf(chooser->File1), QStringList{"a.gif"});
+            // Picking from the list changes the field but waits for the next directory change.
+            chooser->Combo1->setCurrentIndex(0);
+            QCOMPARE(itemsOf(chooser->File1), QStringList{"a.gif"});
+            doubleClick(chooser->Dir1, QStringLiteral("autumn"));
+            QCOMPARE(chooser->directoryPath(), m_folder.file(QStringLiteral("autumn")));
+            QCOMPARE(chooser->filePattern(), QStringLiteral("*.*"));
+            doubleClick(chooser->Dir1, QStringLiteral("pics"));
+            QCOMPARE(chooser->File1->count(), 7);
+        });
+    }
+
+    void doubleClickLoadsThePicture_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRgb>("colour");
+        QTest::newRow("BMP") << "scan.bmp" << qRgb(255, 0, 0);
+        QTest::newRow("JPEG") << "LEAF.JPG" << qRgb(0, 255, 0);
+    }
+    void doubleClickLoadsThePicture()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRgb, colour);
+        MainWindowHarness h;
+        h.form.Image8->show();
+        bool closed = false;
+        openChooser(h, [&](Form2 *chooser) {
+            doubleClick(chooser->File1, name);
+            closed = !chooser->isVisible();
+        });
+        QVERIFY(closed);
+        QCOMPARE(h.form.Text6->text(), name);
+        const QImage &shown = h.form.Image1->picture();
+        QCOMPARE(shown.size(), h.form.Image1->surfaceRect().size()); // stretched over the whole view
+        const QRgb corner = shown.pixel(shown.width() - 1, shown.height() - 1);
+        QVERIFY(qAbs(qRed(corner) - qRed(colour)) < 8 && qAbs(qGreen(corner) - qGreen(colour)) < 8);
+        QVERIFY(h.form.Image8->isHidden());
+        QVERIFY(h.env.messages.isEmpty());
+    }
+
+    void undecodableFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("zero bytes") << "empty.jpg";
+        QTest::newRow("text") << "letter.bmp";
+        QTest::newRow("huge header") << "huge.bmp";
+    }
+    void undecodableFilesAreRefused()
+    {
+        QFETCH(QString, name);
+        MainWindowHarness h;
+        h.form.Text6->setText(QStringLiteral("before.jpg"));
+        openChooser(h, [&](Form2 *chooser) {
+            doubleClick(chooser->File1, name);
+            QVERIFY(chooser->isVisible());
+        });
+        QCOMPARE(h.env.messages.size(), 1);
+        QVERIFY(h.env.messages.first().contains(name));
+        QCOMPARE(h.form.Text6->text(), QStringLiteral("before.jpg"));
+        QVERIFY(h.form.Image1->picture().isNull());
+    }
+
+    void unreadableDirectoryLeavesTheLists()
+    {
+        MainWindowHarness h;
+        openChooser(h, [&](Form2 *chooser) {
+            const QStringList dirs = itemsOf(chooser->Dir1);
+            doubleClick(chooser->Dir1, QStringLiteral("locked"));
+            QCOMPARE(chooser->directoryPath(), m_folder.pics);
+            QCOMPARE(itemsOf(chooser->Dir1), dirs);
+            QCOMPARE(chooser->File1->count(), 5);
+        });
+        QCOMPARE(h.env.messages.size(), 1);
+        QVERIFY(h.env.messages.first().contains(QStringLiteral("locked")));
+    }
+
+    void unreadableDriveLeavesTheLists()
+    {
+        MainWindowHarness h;
+        const QString locked = QDir::cleanPath(m_folder.file(QStringLiteral("locked")));
+        h.env.files.driveList = {{QStringLiteral("/"), QStringLiteral("/")},
+                                 {locked, QStringLiteral("locked [no medium]")}};
+        h.env.modalScript = [&](QWidget *window) {
+            auto *chooser = qobject_cast<Form2 *>(window);
+            chooser->Drive1->setCurrentIndex(1);
+            emit chooser->Drive1->activated(1);
+            QCOMPARE(chooser->Drive1->currentIndex(), 0);
+            QCOMPARE(chooser->directoryPath(), m_folder.pics);
+            QCOMPARE(chooser->File1->count(), 5);
+        };
+        h.env.files.current = m_folder.pics;
+        h.env.files.unreadable = {locked};
+        QTest::mouseClick(h.form.Command7, Qt::LeftButton);
+        QCOMPARE(h.env.messages.size(), 1);
+    }
+
+    void closingWithoutAChoiceChangesNothing()
+    {
+        MainWindowHarness h;
+        QImage picture(10, 10, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        h.form.setPicture(picture, QStringLiteral("old.bmp"));
+        h.form.Text2->setText(QStringLiteral("12"));
+        h.form.Image8->show();
+        openChooser(h, [](Form2 *chooser) { chooser->close(); });
+        QCOMPARE(h.form.Text6->text(), QStringLiteral("old.bmp"));
+        QCOMPARE(h.form.Image1->picture().pixel(0, 0), qRgb(0, 0, 255));
+        QCOMPARE(h.form.Text2->text(), QStringLiteral("12")); // load keeps the counts
+        QVERIFY(h.form.Image8->isHidden());
+        QVERIFY(!h.form.findChild<Form2 *>()); // nothing of it survives
+    }
+};
+
+QTEST_MAIN(TestChooserWindow)
+#include "tst_chooserwindow.moc"

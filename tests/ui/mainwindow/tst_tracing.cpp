@@ -1,0 +1,199 @@
+#include "support/MainWindowHarness.h"
+#include "support/MouseInput.h"
+
+#include "ui/widgets/CanvasView.h"
+#include "ui/widgets/UpDownControl.h"
+
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+
+int countOf(const RasterCanvas &canvas, PackedColor colour)
+{
+    int n = 0;
+    for (int y = 0; y < canvas.size().height(); ++y)
+        for (int x = 0; x < canvas.size().width(); ++x)
+            n += canvas.point(x, y) == colour;
+    return n;
+}
+
+// A closed square outline traced with the left button on the load view.
+void traceSquare(Form1 &form, QRect square)
+{
+    const QPoint corners[] = {square.topLeft(), square.topRight(), square.bottomRight(), square.bottomLeft(),
+                              square.topLeft()};
+    QTest::mousePress(form.Image1, Qt::LeftButton, {}, surfacePoint(corners[0].x(), corners[0].y()));
+    for (const QPoint &c : corners)
+        mouseMoveHolding(form.Image1, surfacePoint(c.x(), c.y()), Qt::LeftButton);
+    QTest::mouseRelease(form.Image1, Qt::LeftButton, {}, surfacePoint(corners[4].x(), corners[4].y()));
+}
+
+} // namespace
+
+class TestTracing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void leftStrokeOnTheLoadViewDrawsOnTheCanvas()
+    {
+        MainWindowHarness h;
+        QTest::mousePress(h.form.Image1, Qt::LeftButton, {}, surfacePoint(100, 200));
+        QVERIFY(h.form.PenDown);
+        mouseMoveHolding(h.form.Image1, surfacePoint(101, 202), Qt::LeftButton);
+        const RasterCanvas &canvas = h.form.Picture1->canvas();
+        QCOMPARE(canvas.point(100, 200), Packed::Black);
+        QCOMPARE(canvas.point(101, 202), Packed::Black);
+        QCOMPARE(countOf(canvas, Packed::Black), 3);
+        QTest::mouseRelease(h.form.Image1, Qt::LeftButton, {}, surfacePoint(101, 202));
+        QVERIFY(!h.form.PenDown);
+    }
+
+    void rightDragDrawsOneStraightEdge()
+    {
+        MainWindowHarness h;
+        QTest::mousePress(h.form.Image1, Qt::RightButton, {}, surfacePoint(100, 100));
+        mouseMoveHolding(h.form.Image1, surfacePoint(150, 300), Qt::RightButton);
+        mouseMoveHolding(h.form.Image1, surfacePoint(300, 20), Qt::RightButton);
+        QTest::mouseRelease(h.form.Image1, Qt::RightButton, {}, surfacePoint(200, 150));
+        const RasterCanvas &canvas = h.form.Picture1->canvas();
+        QCOMPARE(canvas.point(100, 100), Packed::Black);
+        QCOMPARE(canvas.point(150, 125), Packed::Black); // on the straight line
+        QCOMPARE(canvas.point(200, 150), Packed::Black);
+        QCOMPARE(canvas.point(150, 300), Packed::White); // the pointer's path left nothing
+        QCOMPARE(canvas.point(300, 20), Packed::White);
+        QCOMPARE(countOf(canvas, Packed::Black), 101);
+        QVERIFY(h.form.PenDown); // a right release leaves the pen down
+    }
+
+    void movesWithOtherButtonsDrawNothing_data()
+    {
+        QTest::addColumn<int>("buttons");
+        QTest::newRow("left and right (code 3)") << int(Qt::LeftButton | Qt::RightButton);
+        QTest::newRow("middle") << int(Qt::MiddleButton);
+        QTest::newRow("none") << 0;
+    }
+    void movesWithOtherButtonsDrawNothing()
+    {
+        QFETCH(int, buttons);
+        MainWindowHarness h;
+        QTest::mousePress(h.form.Image1, Qt::LeftButton, {}, surfacePoint(10, 10));
+        mouseMoveHolding(h.form.Image1, surfacePoint(60, 60), Qt::MouseButtons(buttons));
+        mouseMoveHolding(h.form.Picture1, surfacePoint(90, 10), Qt::MouseButtons(buttons));
+        QCOMPARE(countOf(h.form.Picture1->canvas(), Packed::Black), 1);
+    }
+
+    void middlePressStartsNoDot()
+    {
+        MainWindowHarness h;
+        QTest::mousePress(h.form.Image1, Qt::MiddleButton, {}, surfacePoint(10, 10));
+        QVERIFY(h.form.PenDown);
+        QCOMPARE(countOf(h.form.Picture1->canvas(), Packed::Black), 0);
+    }
+
+    void strokesOnTheCanvasItself()
+    {
+        MainWindowHarness h;
+        QTest::mousePress(h.form.Picture1, Qt::LeftButton, {}, surfacePoint(5, 5));
+        mouseMoveHolding(h.form.Picture1, surfacePoint(25, 5), Qt::LeftButton);
+        QTest::mouseRelease(h.form.Picture1, Qt::LeftButton, {}, surfacePoint(25, 5));
+        QVERIFY(!h.form.PenDown);
+        QCOMPARE(countOf(h.form.Picture1->canvas(), Packed::Black), 21);
+        QCOMPARE(h.form.FillX, 5);
+        QCOMPARE(h.form.FillY, 5);
+    }
+
+    // Marking clicks on a canvas holding one traced square.
+    void marking_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QPoint>("click");
+        QTest::addColumn<int>("insideColour");
+        QTest::addColumn<int>("outsideColour");
+        const int shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier, alt = Qt::AltModifier;
+        QTest::newRow("shift inside: red")
+            << shift << QPoint(50, 50) << int(Packed::Red) << int(Packed::White);
+        QTest::newRow("ctrl inside: green")
+            << ctrl << QPoint(50, 50) << int(Packed::Green) << int(Packed::White);
+        QTest::newRow("shift outside: background red to the edges")
+            << shift << QPoint(300, 300) << int(Packed::White) << int(Packed::Red);
+        QTest::newRow("alt is ignored")
+            << shift + alt << QPoint(50, 50) << int(Packed::Red) << int(Packed::White);
+        QTest::newRow("shift and ctrl: no marking")
+            << shift + ctrl << QPoint(50, 50) << int(Packed::White) << int(Packed::White);
+        QTest::newRow("plain click: no marking")
+            << 0 << QPoint(50, 50) << int(Packed::White) << int(Packed::White);
+        QTest::newRow("on the outline: nothing filled")
+            << shift << QPoint(20, 40) << int(Packed::White) << int(Packed::White);
+    }
+    void marking()
+    {
+        QFETCH(int, modifiers);
+        QFETCH(QPoint, click);
+        QFETCH(int, insideColour);
+        QFETCH(int, outsideColour);
+        MainWindowHarness h;
+        traceSquare(h.form, QRect(QPoint(20, 20), QPoint(80, 80)));
+        QTest::mouseClick(h.form.Picture1, Qt::LeftButton, Qt::KeyboardModifiers(modifiers),
+                          surfacePoint(click.x(), click.y()));
+        const RasterCanvas &canvas = h.form.Picture1->canvas();
+        QCOMPARE(canvas.point(click.x(), click.y()), Packed::Black); // the dot after every press
+        QCOMPARE(canvas.point(30, 70), insideColour);
+        QCOMPARE(canvas.point(0, 0), outsideColour);
+        QCOMPARE(canvas.point(454, 398), outsideColour);
+        QCOMPARE(canvas.point(20, 60), Packed::Black);
+    }
+
+    void ctrlClickTurnsARedRegionGreen()
+    {
+        MainWindowHarness h;
+        traceSquare(h.form, QRect(QPoint(20, 20), QPoint(80, 80)));
+        QTest::mouseClick(h.form.Picture1, Qt::LeftButton, Qt::ShiftModifier, surfacePoint(50, 50));
+        QTest::mouseClick(h.form.Picture1, Qt::LeftButton, Qt::ControlModifier, surfacePoint(30, 30));
+        QCOMPARE(countOf(h.form.Picture1->canvas(), Packed::Red), 0);
+        QCOMPARE(h.form.Picture1->canvas().point(70, 70), Packed::Green);
+    }
+
+    // Up and down clicks on the real control, starting from a typed Text1.
+    void traceWidthClicks_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<QString>("text1");
+        QTest::addColumn<int>("width");
+        QTest::newRow("1 down") << "1" << false << "1" << 1;
+        QTest::newRow("1 up") << "1" << true << "2" << 2;
+        QTest::newRow("2.5 up") << "2.5" << true << "3.5" << 4;
+        QTest::newRow("not a number, down: unchanged") << "abc" << false << "abc" << 1;
+        QTest::newRow("1.4 down: unchanged") << "1.4" << false << "1.4" << 1;
+        QTest::newRow("-1 up: unchanged") << "-1" << true << "-1" << 1;
+        QTest::newRow("32767 up: unchanged") << "32767" << true << "32767" << 1;
+    }
+    void traceWidthClicks()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, up);
+        QFETCH(QString, text1);
+        QFETCH(int, width);
+        MainWindowHarness h;
+        h.form.Text1->setText(typed);
+        QTest::mouseClick(up ? h.form.UpDown1->upButton() : h.form.UpDown1->downButton(), Qt::LeftButton);
+        QCOMPARE(h.form.Text1->text(), text1);
+        QCOMPARE(h.form.Picture1->canvas().drawWidth(), width);
+    }
+
+    void widthAppliesToStrokesFromTheLoadView()
+    {
+        MainWindowHarness h;
+        for (int i = 0; i < 4; ++i)
+            QTest::mouseClick(h.form.UpDown1->upButton(), Qt::LeftButton);
+        QCOMPARE(h.form.Text1->text(), QStringLiteral("5"));
+        QTest::mouseClick(h.form.Image1, Qt::LeftButton, {}, surfacePoint(100, 100));
+        QCOMPARE(h.form.Picture1->canvas().point(102, 100), Packed::Black);
+        QCOMPARE(h.form.Picture1->canvas().point(100, 98), Packed::Black);
+    }
+};
+
+QTEST_MAIN(TestTracing)
+#include "tst_tracing.moc"
