@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstdio>
 
+using namespace mirubena;
+
 namespace {
 
 void traceSquare(RasterCanvas &canvas, QRect square)

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+namespace mirubena {
+
 QString timeSeparator(const QLocale &locale)
 {
     const QString format = locale.timeFormat(QLocale::ShortFormat);
@@ -30,3 +32,5 @@ QString clockText(const QDateTime &when, const QLocale &locale)
         .arg(timeSeparator(locale))
         .arg(time.minute(), 2, 10, QLatin1Char('0'));
 }
+
+} // namespace mirubena

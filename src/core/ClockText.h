@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QString>
 
+namespace mirubena {
+
 // The clock field's text, "m月d日 AMPM h:nn": month and day without leading
 // zeros, the locale's morning or afternoon designator, the hour on the
 // 12-hour clock (12 at noon and midnight), the locale's time separator and
@@ -12,3 +14,5 @@ QString clockText(const QDateTime &when, const QLocale &locale);
 
 // The separator between hours and minutes in the locale's short time format.
 QString timeSeparator(const QLocale &locale);
+
+} // namespace mirubena

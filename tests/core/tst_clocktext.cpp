@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace mirubena;
+
 class TestClockText : public QObject
 {
     Q_OBJECT

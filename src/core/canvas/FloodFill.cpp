@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace mirubena {
+
 namespace {
 
 // A run of filled pixels on row y, from x1 to x2.
@@ -106,3 +108,5 @@ QRect boundedFloodFill(QImage &image, QPoint seed, QRgb fillColour, QRgb borderC
     }
     return QRect(QPoint(minX, minY), QPoint(maxX, maxY));
 }
+
+} // namespace mirubena

@@ -54,7 +54,7 @@ QRect RasterCanvas::line(QPoint from, QPoint to, PackedColor colour)
 
 QRect RasterCanvas::floodFill(QPoint seed, PackedColor border)
 {
-    return boundedFloodFill(m_image, seed, Packed::toRgb(m_fillColour), Packed::toRgb(border));
+    return mirubena::boundedFloodFill(m_image, seed, Packed::toRgb(m_fillColour), Packed::toRgb(border));
 }
 
 // Paints every pixel whose centre lies within radius of centre, a row span

@@ -2,6 +2,8 @@
 
 #include <QImageReader>
 
+namespace mirubena {
+
 namespace {
 
 LoadedPicture read(QImageReader &reader)
@@ -35,3 +37,5 @@ QImage stretchToView(const QImage &picture, QSize viewSize)
     return picture.scaled(viewSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_RGB32);
 }
+
+} // namespace mirubena

@@ -6,6 +6,8 @@
 
 class QIODevice;
 
+namespace mirubena {
+
 struct LoadedPicture
 {
     QImage image;  // null when the file could not be decoded
@@ -21,3 +23,5 @@ LoadedPicture loadPicture(QIODevice *device);
 // The picture stretched over a view of the given size, aspect not kept, in
 // the view's own pixel format.
 QImage stretchToView(const QImage &picture, QSize viewSize);
+
+} // namespace mirubena

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace mirubena {
+
 QString areaProblemMessage(AreaProblem problem)
 {
     switch (problem) {
@@ -59,3 +61,5 @@ QString formatArea(double area, const QLocale &locale)
     const qsizetype dot = text.indexOf(u'.');
     return text.left(dot) + locale.decimalPoint() + text.mid(dot + 1);
 }
+
+} // namespace mirubena

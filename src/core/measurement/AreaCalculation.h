@@ -5,6 +5,8 @@
 
 #include <variant>
 
+namespace mirubena {
+
 // Why a calculation gave no area. The first two are the checks the panel has
 // always made; the rest keep a text that is not a number, or a zero reference
 // count, from ever reaching the division.
@@ -29,3 +31,5 @@ std::variant<QString, AreaProblem> calculateArea(const QString &specimenCount, c
 // after. The tenth is rounded from the exact binary value; a value exactly
 // half-way between two tenths (0.25, 1.75) goes away from zero.
 QString formatArea(double area, const QLocale &locale);
+
+} // namespace mirubena

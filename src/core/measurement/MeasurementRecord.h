@@ -2,7 +2,11 @@
 
 #include <QString>
 
+namespace mirubena {
+
 // One line of the results list, built from the main window's fields as they
 // stand: mark, picture name, area, specimen count and clock text.
 QString measurementRecord(const QString &mark, const QString &fileName, const QString &areaText,
                           const QString &specimenCount, const QString &clockText);
+
+} // namespace mirubena

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace mirubena {
+
 const CountMode CountMode::Normal{2, 500, 2, qRgb(0, 255, 0), 5, u"☆"};
 const CountMode CountMode::Turbo{4, 600, 4, qRgb(255, 0, 0), 6, u"★"};
 
@@ -24,3 +26,5 @@ PointCounts countPoints(const QImage &canvas, const CountMode &mode, const std::
     }
     return counts;
 }
+
+} // namespace mirubena

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace mirubena {
+
 // The sample grid of one counting mode and how its progress strip is drawn.
 struct CountMode
 {
@@ -39,3 +41,5 @@ inline double progressLevel(const CountMode &mode, int x)
 {
     return 100.0 - double(x) / mode.divisor;
 }
+
+} // namespace mirubena

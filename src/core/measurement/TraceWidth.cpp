@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace mirubena {
+
 namespace {
 
 std::optional<TraceWidthStep> stepTo(double value, const QLocale &locale)
@@ -31,3 +33,5 @@ std::optional<TraceWidthStep> traceWidthDown(const QString &text1, const QLocale
         return std::nullopt;
     return stepTo(FieldText::leadingValue(text1) - 1.0, locale);
 }
+
+} // namespace mirubena

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace mirubena {
+
 // What a click on the trace-width up-down control makes of Text1.
 struct TraceWidthStep
 {
@@ -21,3 +23,5 @@ struct TraceWidthStep
 // width stay as they are.
 std::optional<TraceWidthStep> traceWidthUp(const QString &text1, const QLocale &locale);
 std::optional<TraceWidthStep> traceWidthDown(const QString &text1, const QLocale &locale);
+
+} // namespace mirubena

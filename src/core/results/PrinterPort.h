@@ -10,7 +10,7 @@ class QPainter;
 
 // One print job on the default printer. The job draws on the painter and
 // starts further pages with newPage; it returns false if a page failed.
-using PrintJob = std::function<bool(QPainter &painter, const NewPage &newPage)>;
+using PrintJob = std::function<bool(QPainter &painter, const mirubena::NewPage &newPage)>;
 
 class PrinterPort
 {

@@ -6,6 +6,8 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+namespace mirubena {
+
 namespace {
 
 // Text is placed by its top edge, as the printer's current point is.
@@ -62,3 +64,5 @@ bool drawTableSheet(QPainter &painter, TableSheet &sheet, const NewPage &newPage
     }
     return true;
 }
+
+} // namespace mirubena

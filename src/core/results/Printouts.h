@@ -5,6 +5,9 @@
 #include <functional>
 
 class QPainter;
+
+namespace mirubena {
+
 struct TableSheet;
 
 // Both printouts draw on the painter they are given, in its device's dots,
@@ -19,3 +22,5 @@ bool drawResultsList(QPainter &painter, const QStringList &rows, const NewPage &
 
 // Sets SheetWidth to 30 and draws every stored row (see layoutTableSheet).
 bool drawTableSheet(QPainter &painter, TableSheet &sheet, const NewPage &newPage);
+
+} // namespace mirubena

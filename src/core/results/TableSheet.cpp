@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace mirubena {
+
 void TableSheet::store(const QString &file, const QString &area, const QString &points)
 {
     SheetFile.append(file);
@@ -47,3 +49,5 @@ QList<SheetPage> layoutTableSheet(const TableSheet &sheet, double w, double h, d
     } while (first < sheet.SheetRows);
     return pages;
 }
+
+} // namespace mirubena

@@ -6,6 +6,8 @@
 #include <QRectF>
 #include <QStringList>
 
+namespace mirubena {
+
 // The ruled table of measurements printed from the results window. Its rows
 // are taken from the main window's fields at each press and kept for the
 // whole run, independent of the results list.
@@ -49,3 +51,5 @@ struct SheetPage
 // further pages, each with the header row and a box of its own.
 QList<SheetPage> layoutTableSheet(const TableSheet &sheet, double w, double h, double oneTwip,
                                   double pageHeight);
+
+} // namespace mirubena

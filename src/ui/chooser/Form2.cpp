@@ -195,7 +195,7 @@ void Form2::fileDoubleClicked(QListWidgetItem *item)
 {
     const QString name = item->text();
     const QString path = ChooserPaths::joinChosenFile(m_filePath, name);
-    const LoadedPicture loaded = loadPicture(path);
+    const mirubena::LoadedPicture loaded = mirubena::loadPicture(path);
     if (loaded.image.isNull()) {
         m_env.showMessage(
             this,

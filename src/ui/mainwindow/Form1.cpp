@@ -316,7 +316,7 @@ void Form1::buildPanel()
 
 void Form1::updateClock()
 {
-    Text7->setText(clockText(m_env.now(), m_env.locale()));
+    Text7->setText(mirubena::clockText(m_env.now(), m_env.locale()));
 }
 
 void Form1::setPicture(const QImage &picture, const QString &fileName)
@@ -345,8 +345,8 @@ void Form1::connectHandlers()
     connect(Picture1, &SurfaceView::released, this, [this] { canvasReleased(); });
     connect(UpDown1, &UpDownControl::upClicked, this, &Form1::traceWidthUp);
     connect(UpDown1, &UpDownControl::downClicked, this, &Form1::traceWidthDown);
-    connect(Command1, &QPushButton::clicked, this, [this] { count(CountMode::Normal, Picture3); });
-    connect(Command6, &QPushButton::clicked, this, [this] { count(CountMode::Turbo, Picture2); });
+    connect(Command1, &QPushButton::clicked, this, [this] { count(mirubena::CountMode::Normal, Picture3); });
+    connect(Command6, &QPushButton::clicked, this, [this] { count(mirubena::CountMode::Turbo, Picture2); });
     connect(Command5, &QPushButton::clicked, this, &Form1::enterReferenceValue);
     connect(Command8, &QPushButton::clicked, this, &Form1::calculate);
     connect(Command3, &QPushButton::clicked, this, &Form1::redo);

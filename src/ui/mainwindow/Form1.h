@@ -16,7 +16,9 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 class UpDownControl;
+namespace mirubena {
 struct CountMode;
+}
 
 // Form1, the main window: the load view, the analysis canvas, the plant
 // column with its progress strips, and the procedure panel of six steps.
@@ -33,7 +35,7 @@ public:
 
     // The results window, if one exists now (hidden or shown).
     Form3 *resultsWindow() const;
-    const TableSheet &tableSheet() const { return m_tableSheet; }
+    const mirubena::TableSheet &tableSheet() const { return m_tableSheet; }
 
     // Puts a chosen picture into the load view and its name into Text6.
     void setPicture(const QImage &picture, const QString &fileName);
@@ -103,7 +105,7 @@ private:
     void traceWidthUp();
     void traceWidthDown();
     // Counting (Form1_Counting.cpp)
-    void count(const CountMode &mode, ProgressStrip *strip);
+    void count(const mirubena::CountMode &mode, ProgressStrip *strip);
     // Calculation (Form1_Calculation.cpp)
     void enterReferenceValue();
     void calculate();
@@ -118,5 +120,5 @@ private:
 
     Environment &m_env;
     QPointer<Form3> m_results;
-    TableSheet m_tableSheet; // rows of the printed table, kept for the whole run
+    mirubena::TableSheet m_tableSheet; // rows of the printed table, kept for the whole run
 };

@@ -19,14 +19,14 @@ void Form1::enterReferenceValue()
 
 void Form1::calculate()
 {
-    const auto result = calculateArea(Text2->text(), Text4->text(), Text5->text(), m_env.locale());
-    if (const AreaProblem *problem = std::get_if<AreaProblem>(&result)) {
-        m_env.showMessage(this, areaProblemMessage(*problem));
+    const auto result = mirubena::calculateArea(Text2->text(), Text4->text(), Text5->text(), m_env.locale());
+    if (const mirubena::AreaProblem *problem = std::get_if<mirubena::AreaProblem>(&result)) {
+        m_env.showMessage(this, mirubena::areaProblemMessage(*problem));
         return;
     }
     Text3->setText(std::get<QString>(result));
-    const QString record =
-        measurementRecord(Text8->text(), Text6->text(), Text3->text(), Text2->text(), Text7->text());
+    const QString record = mirubena::measurementRecord(Text8->text(), Text6->text(), Text3->text(),
+                                                       Text2->text(), Text7->text());
     ensureResultsWindow()->list()->append(record);
 }
 

@@ -11,7 +11,7 @@
 
 // Runs to its end without returning to the event loop, so no click can start
 // a second count or change the canvas while this one reads it.
-void Form1::count(const CountMode &mode, ProgressStrip *strip)
+void Form1::count(const mirubena::CountMode &mode, ProgressStrip *strip)
 {
     setMousePointer(MousePointer::Hourglass);
     strip->clear();
@@ -20,8 +20,8 @@ void Form1::count(const CountMode &mode, ProgressStrip *strip)
     Text3->setText(QString());
     Text8->setText(QString());
 
-    const PointCounts counts = countPoints(Picture1->canvas().image(), mode, [&](int x) {
-        strip->drawLevelLine(100, 0, progressLevel(mode, x), mode.stripPen, mode.stripColour);
+    const mirubena::PointCounts counts = mirubena::countPoints(Picture1->canvas().image(), mode, [&](int x) {
+        strip->drawLevelLine(100, 0, mirubena::progressLevel(mode, x), mode.stripPen, mode.stripColour);
     });
 
     Text2->setText(FieldText::countText(counts.green));

@@ -76,7 +76,7 @@ void Form1::canvasReleased()
 
 void Form1::traceWidthUp()
 {
-    if (const auto step = ::traceWidthUp(Text1->text(), m_env.locale())) {
+    if (const auto step = mirubena::traceWidthUp(Text1->text(), m_env.locale())) {
         Text1->setText(step->text);
         Picture1->canvas().setDrawWidth(step->width);
     }
@@ -84,7 +84,7 @@ void Form1::traceWidthUp()
 
 void Form1::traceWidthDown()
 {
-    if (const auto step = ::traceWidthDown(Text1->text(), m_env.locale())) {
+    if (const auto step = mirubena::traceWidthDown(Text1->text(), m_env.locale())) {
         Text1->setText(step->text);
         Picture1->canvas().setDrawWidth(step->width);
     }

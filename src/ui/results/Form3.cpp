@@ -16,8 +16,8 @@
 
 using namespace UiStyle;
 
-Form3::Form3(Environment &environment, TableSheet &sheet, std::function<SheetRowSource()> currentMeasurement,
-             QWidget *parent)
+Form3::Form3(Environment &environment, mirubena::TableSheet &sheet,
+             std::function<SheetRowSource()> currentMeasurement, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_env(environment)
     , m_sheet(sheet)
@@ -121,8 +121,8 @@ void Form3::printList()
     const QStringList rows = m_list->rows();
     if (rows.isEmpty())
         return;
-    print(QStringLiteral("測定結果"), [&rows](QPainter &painter, const NewPage &newPage) {
-        return drawResultsList(painter, rows, newPage);
+    print(QStringLiteral("測定結果"), [&rows](QPainter &painter, const mirubena::NewPage &newPage) {
+        return mirubena::drawResultsList(painter, rows, newPage);
     });
 }
 
@@ -132,7 +132,7 @@ void Form3::printTableSheet()
 {
     const SheetRowSource row = m_currentMeasurement();
     m_sheet.store(row.file, row.area, row.points);
-    print(QStringLiteral("測定結果の表"), [this](QPainter &painter, const NewPage &newPage) {
-        return drawTableSheet(painter, m_sheet, newPage);
+    print(QStringLiteral("測定結果の表"), [this](QPainter &painter, const mirubena::NewPage &newPage) {
+        return mirubena::drawTableSheet(painter, m_sheet, newPage);
     });
 }

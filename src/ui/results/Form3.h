@@ -10,7 +10,7 @@ class Environment;
 class QListView;
 class QPushButton;
 class ResultsList;
-struct TableSheet;
+struct mirubena::TableSheet;
 
 // The main window's fields that a table-sheet row is taken from.
 struct SheetRowSource
@@ -28,8 +28,8 @@ class Form3 : public QWidget
     Q_OBJECT
 
 public:
-    Form3(Environment &environment, TableSheet &sheet, std::function<SheetRowSource()> currentMeasurement,
-          QWidget *parent);
+    Form3(Environment &environment, mirubena::TableSheet &sheet,
+          std::function<SheetRowSource()> currentMeasurement, QWidget *parent);
 
     ResultsList *list() const { return m_list; }
 
@@ -56,7 +56,7 @@ private:
     void printTableSheet();
 
     Environment &m_env;
-    TableSheet &m_sheet;
+    mirubena::TableSheet &m_sheet;
     std::function<SheetRowSource()> m_currentMeasurement;
     ResultsList *m_list;
 };

@@ -35,7 +35,7 @@ void SurfaceView::paintBorder(QPainter &painter)
 
 void LoadView::setPicture(const QImage &picture)
 {
-    m_picture = stretchToView(picture, surfaceRect().size());
+    m_picture = mirubena::stretchToView(picture, surfaceRect().size());
     update();
 }
 

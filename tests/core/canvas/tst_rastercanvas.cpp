@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+using namespace mirubena;
+
 namespace {
 
 // A canvas drawn from ASCII art: '#' black, 'r' red, 'g' green, '.' white.

@@ -4,6 +4,8 @@
 #include <QStringEncoder>
 #include <QTest>
 
+using namespace mirubena;
+
 class TestAreaCalculation : public QObject
 {
     Q_OBJECT

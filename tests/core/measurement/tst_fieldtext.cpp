@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+using namespace mirubena;
+
 class TestFieldText : public QObject
 {
     Q_OBJECT

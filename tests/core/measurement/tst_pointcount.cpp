@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace mirubena;
+
 namespace {
 
 QImage canvasOf(QSize size, QRgb colour)

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QTest>
 
+using namespace mirubena;
+
 namespace {
 
 constexpr double W = 100, H = 50, OneTwip = 0.2;

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using namespace mirubena;
+
 namespace {
 
 // A red square and a green square, outlined in black, drawn straight onto the canvas.

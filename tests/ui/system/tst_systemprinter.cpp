@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+using namespace mirubena;
+
 namespace {
 
 // The folder where the fixture's cups-pdf queue puts its PDF files, or
