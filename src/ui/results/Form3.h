@@ -10,7 +10,9 @@ class Environment;
 class QListView;
 class QPushButton;
 class ResultsList;
-struct mirubena::TableSheet;
+namespace mirubena {
+struct TableSheet;
+}
 
 // The main window's fields that a table-sheet row is taken from.
 struct SheetRowSource
