@@ -63,6 +63,26 @@ QString ScriptedEnvironment::inputText(QWidget *, const QString &prompt, const Q
     return inputs.isEmpty() ? QString() : inputs.dequeue();
 }
 
+Environment::Answer ScriptedEnvironment::askQuestion(QWidget *, const QString &text, bool withCancel)
+{
+    questions.append(text);
+    if (!answers.isEmpty())
+        return answers.dequeue();
+    return withCancel ? Answer::Cancel : Answer::No;
+}
+
+QString ScriptedEnvironment::saveFileName(QWidget *, const QString &caption, const QString &suggestedPath,
+                                          const QString &filter)
+{
+    saveDialogs.append(caption + u'|' + suggestedPath + u'|' + filter);
+    return savePaths.isEmpty() ? QString() : savePaths.dequeue();
+}
+
+QString ScriptedEnvironment::dataDirectory() const
+{
+    return dataFolder.isEmpty() ? QDir::currentPath() : dataFolder;
+}
+
 // Shows the window as the desktop would, lets the script act on it, and
 // returns as a modal wait ends; a window the script left open is hidden.
 void ScriptedEnvironment::runModal(QWidget *window)

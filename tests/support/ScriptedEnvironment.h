@@ -21,8 +21,10 @@ public:
     static constexpr int Dpi = 300;
     QSize pageSize{2480, 3508}; // A4 at 300 dpi
     QString failWith;           // when set, print() fails with this message
+    bool noDefaultPrinter = false;
     QList<QList<QImage>> documents;
 
+    bool hasDefaultPrinter() const override { return !noDefaultPrinter; }
     QString print(const QString &documentName, const PrintJob &job) override;
 };
 
@@ -49,6 +51,11 @@ public:
     QStringList messages;                       // every message box text, in order
     QQueue<QString> inputs;                     // answers for input dialogs ("" = Cancel)
     QStringList inputPrompts;                   // prompt and title of each input dialog
+    QQueue<Answer> answers;                     // answers for questions (none left = Cancel, or No)
+    QStringList questions;                      // every question's text, in order
+    QQueue<QString> savePaths;                  // answers for save dialogs ("" = cancelled)
+    QStringList saveDialogs;                    // caption, suggested path and filter of each
+    QString dataFolder;                         // where the data file lives (a test's own folder)
     std::function<void(QWidget *)> modalScript; // acts on a window shown modally
     QList<QString> modalWindows;                // objectName of each modally shown window
     int quitCalls = 0;
@@ -59,10 +66,14 @@ public:
 
     void showMessage(QWidget *parent, const QString &text) override;
     QString inputText(QWidget *parent, const QString &prompt, const QString &title) override;
+    Answer askQuestion(QWidget *parent, const QString &text, bool withCancel) override;
+    QString saveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath,
+                         const QString &filter) override;
     void runModal(QWidget *window) override;
     void quit() override { ++quitCalls; }
     QDateTime now() const override { return clock; }
     QLocale locale() const override { return localeInUse; }
+    QString dataDirectory() const override;
     ChooserFileSystem &fileSystem() override { return files; }
     PrinterPort &printer() override { return recordingPrinter; }
 };

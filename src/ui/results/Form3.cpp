@@ -80,9 +80,10 @@ void Form3::closeEvent(QCloseEvent *event)
     emit discarded();
 }
 
-static QString dataFilePath()
+// Zelk.dat in the folder the program was started from.
+QString Form3::dataFilePath() const
 {
-    return QDir::current().filePath(QString::fromLatin1(DataFile::FileName));
+    return QDir(m_env.dataDirectory()).filePath(QString::fromLatin1(DataFile::FileName));
 }
 
 void Form3::save()

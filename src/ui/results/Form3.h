@@ -51,6 +51,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    QString dataFilePath() const;
     void save();
     void load();
     void print(const QString &documentName, const PrintJob &job);

@@ -4,8 +4,10 @@
 #include "ui/system/SystemPrinter.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -62,6 +64,30 @@ QString DesktopEnvironment::inputText(QWidget *parent, const QString &prompt, co
     return ok ? text : QString();
 }
 
+Environment::Answer DesktopEnvironment::askQuestion(QWidget *parent, const QString &text, bool withCancel)
+{
+    QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
+    if (withCancel)
+        buttons |= QMessageBox::Cancel;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("エラーメッセージ"), text, buttons, parent);
+    // Qt's own texts for the three buttons are Japanese: はい, いいえ, キャンセル.
+    box.setEscapeButton(withCancel ? QMessageBox::Cancel : QMessageBox::No);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return withCancel ? Answer::Cancel : Answer::No;
+    }
+}
+
+QString DesktopEnvironment::saveFileName(QWidget *parent, const QString &caption,
+                                         const QString &suggestedPath, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, suggestedPath, filter);
+}
+
 void DesktopEnvironment::runModal(QWidget *window)
 {
     QPointer<QWidget> guard(window);
@@ -89,6 +115,11 @@ QDateTime DesktopEnvironment::now() const
 QLocale DesktopEnvironment::locale() const
 {
     return QLocale::system();
+}
+
+QString DesktopEnvironment::dataDirectory() const
+{
+    return QDir::currentPath();
 }
 
 ChooserFileSystem &DesktopEnvironment::fileSystem()

@@ -14,10 +14,14 @@ public:
 
     void showMessage(QWidget *parent, const QString &text) override;
     QString inputText(QWidget *parent, const QString &prompt, const QString &title) override;
+    Answer askQuestion(QWidget *parent, const QString &text, bool withCancel) override;
+    QString saveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath,
+                         const QString &filter) override;
     void runModal(QWidget *window) override;
     void quit() override;
     QDateTime now() const override;
     QLocale locale() const override;
+    QString dataDirectory() const override;
     ChooserFileSystem &fileSystem() override;
     PrinterPort &printer() override;
 

@@ -20,6 +20,13 @@ public:
     virtual void showMessage(QWidget *parent, const QString &text) = 0;
     // A modal input dialog with an empty field; Cancel gives "".
     virtual QString inputText(QWidget *parent, const QString &prompt, const QString &title) = 0;
+    // A modal question in the same style, with はい and いいえ, and キャンセル
+    // when withCancel is set; closing the box counts as キャンセル (or いいえ).
+    enum class Answer { Yes, No, Cancel };
+    virtual Answer askQuestion(QWidget *parent, const QString &text, bool withCancel) = 0;
+    // A modal save-file dialog starting at suggestedPath; "" when cancelled.
+    virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &suggestedPath,
+                                 const QString &filter) = 0;
     // Shows the window modally and returns once it is hidden or destroyed.
     virtual void runModal(QWidget *window) = 0;
     // Ends the program at once, with all its windows.
@@ -27,6 +34,8 @@ public:
 
     virtual QDateTime now() const = 0;
     virtual QLocale locale() const = 0;
+    // The folder that holds the data file: the process's current directory.
+    virtual QString dataDirectory() const = 0;
     virtual ChooserFileSystem &fileSystem() = 0;
     virtual PrinterPort &printer() = 0;
 };

@@ -4,6 +4,11 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+bool SystemPrinter::hasDefaultPrinter() const
+{
+    return !QPrinterInfo::defaultPrinter().isNull();
+}
+
 QString SystemPrinter::print(const QString &documentName, const PrintJob &job)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();

@@ -7,5 +7,6 @@
 class SystemPrinter : public PrinterPort
 {
 public:
+    bool hasDefaultPrinter() const override;
     QString print(const QString &documentName, const PrintJob &job) override;
 };
