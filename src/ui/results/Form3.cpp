@@ -6,6 +6,7 @@
 #include "core/results/Printouts.h"
 #include "core/results/ResultsList.h"
 #include "core/results/TableSheet.h"
+#include "ui/results/ResultsExport.h"
 #include "ui/system/Environment.h"
 #include "ui/widgets/UiStyle.h"
 
@@ -37,6 +38,9 @@ Form3::Form3(Environment &environment, mirubena::TableSheet &sheet,
     List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     List1->setUniformItemSizes(true);
     setBackground(List1, Qt::white);
+    // Rows are selected only to copy them; selecting changes nothing else.
+    List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_export = new ResultsExport(m_env, *m_list, m_sheet, List1, this);
 
     const QFont gothicBold = uiFont(Gothic, 11.25, Bold);
     Command4 =
@@ -116,11 +120,21 @@ void Form3::print(const QString &documentName, const PrintJob &job)
         m_env.showMessage(this, error);
 }
 
+// With no default printer the user is offered the same printout as a PDF.
+bool Form3::printerPresentOrPdfOffered(ResultsExport::Printout printout)
+{
+    if (m_env.printer().hasDefaultPrinter())
+        return true;
+    m_export->offerPdfInstead(printout);
+    return false;
+}
+
 // An empty list starts no print job: it would only eject a blank page.
+
 void Form3::printList()
 {
     const QStringList rows = m_list->rows();
-    if (rows.isEmpty())
+    if (rows.isEmpty() || !printerPresentOrPdfOffered(ResultsExport::Printout::List))
         return;
     print(QStringLiteral("測定結果"), [&rows](QPainter &painter, const mirubena::NewPage &newPage) {
         return mirubena::drawResultsList(painter, rows, newPage);
@@ -133,6 +147,8 @@ void Form3::printTableSheet()
 {
     const SheetRowSource row = m_currentMeasurement();
     m_sheet.store(row.file, row.area, row.points);
+    if (!printerPresentOrPdfOffered(ResultsExport::Printout::Table))
+        return;
     print(QStringLiteral("測定結果の表"), [this](QPainter &painter, const mirubena::NewPage &newPage) {
         return mirubena::drawTableSheet(painter, m_sheet, newPage);
     });

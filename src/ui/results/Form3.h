@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/results/PrinterPort.h"
+#include "ui/results/ResultsExport.h"
 
 #include <QWidget>
 
@@ -55,6 +56,7 @@ private:
     void save();
     void load();
     void print(const QString &documentName, const PrintJob &job);
+    bool printerPresentOrPdfOffered(ResultsExport::Printout printout);
     void printList();
     void printTableSheet();
 
@@ -62,4 +64,5 @@ private:
     mirubena::TableSheet &m_sheet;
     std::function<SheetRowSource()> m_currentMeasurement;
     ResultsList *m_list;
+    ResultsExport *m_export; // List1's context menu and shortcuts
 };

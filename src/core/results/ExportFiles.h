@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/results/PrinterPort.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace mirubena {
+
+// Files the results are exported to. Both are written to a temporary file in
+// the target's folder and renamed over the target only once complete, so a
+// failed write leaves no half file and an older file of that name intact.
+// Each gives the message to show when it failed, or an empty text.
+
+QString writeExportFile(const QString &path, const QByteArray &bytes);
+
+// A PDF on A4 paper at 300 dpi, with the page margins a printer would have;
+// the printout draws on it as on the default printer.
+QString writePdf(const QString &path, const QString &title, const PrintJob &printout);
+
+} // namespace mirubena

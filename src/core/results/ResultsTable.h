@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace mirubena {
+
+// The results as a table: a header row, then one row per record line split
+// into its columns (see recordColumns).
+
+// Tab-separated lines ended by "\n", as spreadsheets paste from the clipboard.
+// Tabs and line breaks inside a field become blanks, so each field stays one
+// cell.
+QString tabSeparatedTable(const QStringList &lines);
+
+// CSV as RFC 4180 writes it: fields with a comma, a double quote or a line
+// break are quoted, quotes doubled, rows ended by CR LF. UTF-8 with a
+// byte-order mark, which spreadsheets on Japanese Windows need to read it
+// as UTF-8 rather than Shift_JIS.
+QByteArray csvTable(const QStringList &lines);
+
+} // namespace mirubena

@@ -1,0 +1,132 @@
+#include "ui/results/ResultsExport.h"
+
+#include "core/results/ExportFiles.h"
+#include "core/results/Printouts.h"
+#include "core/results/ResultsList.h"
+#include "core/results/ResultsTable.h"
+#include "core/results/TableSheet.h"
+#include "ui/system/Environment.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QMenu>
+
+#include <algorithm>
+
+ResultsExport::ResultsExport(Environment &environment, ResultsList &rows, mirubena::TableSheet &sheet,
+                             QListView *list, QWidget *window)
+    : QObject(window)
+    , m_env(environment)
+    , m_rows(rows)
+    , m_sheet(sheet)
+    , m_list(list)
+    , m_window(window)
+    , m_menu(new QMenu(list))
+{
+    m_menu->setObjectName(QStringLiteral("List1Menu"));
+    auto addAction = [this](const QString &text, const QKeySequence &shortcut,
+                            void (ResultsExport::*slot)()) {
+        QAction *action = m_menu->addAction(text);
+        action->setShortcut(shortcut);
+        // The shortcuts work anywhere in the results window, not only in the list.
+        action->setShortcutContext(Qt::WindowShortcut);
+        m_window->addAction(action);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    copyAction = addAction(QStringLiteral("コピー"), QKeySequence::Copy, &ResultsExport::copy);
+    csvAction = addAction(QStringLiteral("CSV に書き出す…"), {}, &ResultsExport::exportCsv);
+    m_menu->addSeparator();
+    listPdfAction = m_menu->addAction(QStringLiteral("リストを PDF に保存…"));
+    connect(listPdfAction, &QAction::triggered, this, [this] { savePdf(Printout::List); });
+    tablePdfAction = m_menu->addAction(QStringLiteral("表を PDF に保存…"));
+    connect(tablePdfAction, &QAction::triggered, this, [this] { savePdf(Printout::Table); });
+    m_menu->addSeparator();
+    selectAllAction = m_menu->addAction(QStringLiteral("全部選ぶ"));
+    selectAllAction->setShortcut(QKeySequence::SelectAll);
+    selectAllAction->setShortcutContext(Qt::WindowShortcut);
+    m_window->addAction(selectAllAction);
+    connect(selectAllAction, &QAction::triggered, m_list, &QListView::selectAll);
+
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_list, &QWidget::customContextMenuRequested, this, &ResultsExport::showMenu);
+}
+
+void ResultsExport::showMenu(const QPoint &position)
+{
+    m_menu->popup(m_list->viewport()->mapToGlobal(position));
+}
+
+// The selected rows in list order, or every row when none is selected.
+void ResultsExport::copy()
+{
+    QStringList lines;
+    QModelIndexList selected = m_list->selectionModel()->selectedRows();
+    std::sort(selected.begin(), selected.end(),
+              [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    for (const QModelIndex &index : selected)
+        lines.append(m_rows.rows().at(index.row()));
+    if (lines.isEmpty())
+        lines = m_rows.rows();
+    QGuiApplication::clipboard()->setText(mirubena::tabSeparatedTable(lines));
+}
+
+void ResultsExport::exportCsv()
+{
+    const QString path = askSavePath(QStringLiteral("CSV に書き出す"), QStringLiteral("測定結果.csv"),
+                                     QStringLiteral("CSV ファイル (*.csv)"), QStringLiteral("csv"));
+    if (path.isEmpty())
+        return;
+    const QString error = mirubena::writeExportFile(path, mirubena::csvTable(m_rows.rows()));
+    if (!error.isEmpty())
+        m_env.showMessage(m_window, error);
+}
+
+// Saves the printout as it stands: the table gets no new row here, unlike
+// the table sheet's own button, which stores a measurement first.
+void ResultsExport::savePdf(Printout printout)
+{
+    const bool list = printout == Printout::List;
+    if (list && m_rows.rowCount() == 0) {
+        m_env.showMessage(m_window, QStringLiteral("リストに測定結果がないため、PDF は作りませんでした"));
+        return;
+    }
+    const QString title = list ? QStringLiteral("測定結果") : QStringLiteral("測定結果の表");
+    const QString path = askSavePath(
+        list ? QStringLiteral("リストを PDF に保存") : QStringLiteral("表を PDF に保存"),
+        title + QStringLiteral(".pdf"), QStringLiteral("PDF ファイル (*.pdf)"), QStringLiteral("pdf"));
+    if (path.isEmpty())
+        return;
+    const PrintJob job = [this, list](QPainter &painter, const mirubena::NewPage &newPage) {
+        return list ? mirubena::drawResultsList(painter, m_rows.rows(), newPage)
+                    : mirubena::drawTableSheet(painter, m_sheet, newPage);
+    };
+    const QString error = mirubena::writePdf(path, title, job);
+    if (!error.isEmpty())
+        m_env.showMessage(m_window, error);
+}
+
+void ResultsExport::offerPdfInstead(Printout printout)
+{
+    const Environment::Answer answer = m_env.askQuestion(
+        m_window,
+        QStringLiteral("既定のプリンターが見つかりません。代わりに PDF ファイルとして保存しますか？"), false);
+    if (answer == Environment::Answer::Yes)
+        savePdf(printout);
+}
+
+// Starts in the data file's folder; a name typed without an ending gets it.
+QString ResultsExport::askSavePath(const QString &caption, const QString &fileName, const QString &filter,
+                                   const QString &suffix)
+{
+    QString path =
+        m_env.saveFileName(m_window, caption, QDir(m_env.dataDirectory()).filePath(fileName), filter);
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += u'.' + suffix;
+    return path;
+}

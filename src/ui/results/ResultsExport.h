@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/results/PrinterPort.h"
+
+#include <QObject>
+
+class Environment;
+class QAction;
+class QListView;
+class QMenu;
+class QPoint;
+class QWidget;
+class ResultsList;
+namespace mirubena {
+struct TableSheet;
+}
+
+// Getting the results out of the results window other than through the data
+// file: List1's context menu and its window-wide shortcuts (copy as a table,
+// CSV, both printouts as PDF, select all), and the PDF offered when there is
+// no printer.
+class ResultsExport : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Printout { List, Table };
+
+    // window is the results window; list is List1 showing rows.
+    ResultsExport(Environment &environment, ResultsList &rows, mirubena::TableSheet &sheet, QListView *list,
+                  QWidget *window);
+
+    QMenu *contextMenu() const { return m_menu; }
+
+    // With no default printer: asks whether to save the printout as a PDF.
+    void offerPdfInstead(Printout printout);
+
+    QAction *copyAction;
+    QAction *csvAction;
+    QAction *listPdfAction;
+    QAction *tablePdfAction;
+    QAction *selectAllAction;
+
+private:
+    void showMenu(const QPoint &position);
+    void copy();
+    void exportCsv();
+    void savePdf(Printout printout);
+    QString askSavePath(const QString &caption, const QString &fileName, const QString &filter,
+                        const QString &suffix);
+
+    Environment &m_env;
+    ResultsList &m_rows;
+    mirubena::TableSheet &m_sheet;
+    QListView *m_list;
+    QWidget *m_window;
+    QMenu *m_menu;
+};
