@@ -1,5 +1,6 @@
 #include "core/results/ExportFiles.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
@@ -30,21 +31,28 @@ QString writeExportFile(const QString &path, const QByteArray &bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return cannotCreate(path, file.errorString());
-    file.write(bytes);
-    // commit() fails, and removes the temporary file, if any write failed.
+    // A write cut short (a full disk, a size limit) may report no error, so
+    // the count decides; cancelling makes commit() drop the temporary file.
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        file.commit();
+        return cannotWrite(path, reason);
+    }
     if (!file.commit())
         return cannotWrite(path, file.errorString());
     return {};
 }
 
+// The document is made in memory first (results make small PDFs), so that
+// the file is written by one checked write.
 QString writePdf(const QString &path, const QString &title, const PrintJob &printout)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return cannotCreate(path, file.errorString());
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     bool drawn = false;
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&buffer);
         pdf.setTitle(title);
         pdf.setCreator(QStringLiteral("ミルベナ"));
         pdf.setResolution(300);
@@ -56,13 +64,9 @@ QString writePdf(const QString &path, const QString &title, const PrintJob &prin
             drawn = painter.end() && drawn;
         }
     }
-    if (!drawn) {
-        file.cancelWriting();
-        return cannotWrite(path, file.errorString());
-    }
-    if (!file.commit())
-        return cannotWrite(path, file.errorString());
-    return {};
+    if (!drawn)
+        return QStringLiteral("「%1」の PDF を作れませんでした").arg(QFileInfo(path).fileName());
+    return writeExportFile(path, buffer.data());
 }
 
 } // namespace mirubena
