@@ -1,0 +1,31 @@
+#!/usr/bin/env python3
+"""Reads the CSV the writer makes with Python's csv module and compares every field."""
+import csv
+import os
+import subprocess
+import sys
+import tempfile
+
+EXPECTED = [
+    ["記号", "画像ファイル", "面積 (cm2)", "点の数", "日時"],
+    ["☆", "葉っぱ, 大きい.jpg", "12.3", "2456", "10月22日 午後 3:05"],
+    ["★", 'say "cheese".bmp', "1234.5", "99999", "1月5日 AM 9:00"],
+    ["☆", "", "0.5", "12", "12月31日 PM 12:59"],
+    ['not, a "record"', "", "", "", ""],
+]
+
+with tempfile.TemporaryDirectory() as folder:
+    path = os.path.join(folder, "測定結果.csv")
+    subprocess.run([sys.argv[1], path], check=True)
+    with open(path, "rb") as raw:
+        data = raw.read()
+    assert data.startswith(b"\xef\xbb\xbf"), "no byte-order mark"
+    assert data.count(b"\r\n") == len(EXPECTED), "rows not ended by CR LF"
+    with open(path, newline="", encoding="utf-8-sig") as f:
+        rows = list(csv.reader(f))
+    if rows != EXPECTED:
+        for got, want in zip(rows, EXPECTED):
+            if got != want:
+                print("got ", got, "\nwant", want)
+        sys.exit(f"{len(rows)} rows read, {len(EXPECTED)} expected; fields differ")
+print("CSV round trip: all fields equal")

@@ -1,0 +1,27 @@
+// Writes a CSV of awkward record lines to the path given, for a CSV reader
+// that is not ours to read back (csv_roundtrip.py).
+#include "core/results/ExportFiles.h"
+#include "core/results/ResultsTable.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 2)
+        return 2;
+    const QStringList lines{
+        QStringLiteral("☆葉っぱ, 大きい.jpg 12.3ｃｍ2 （ 点の数･･2456個 ）  10月22日 午後 3:05"),
+        QStringLiteral("★say \"cheese\".bmp 1234.5ｃｍ2 （ 点の数･･99999個 ）  1月5日 AM 9:00"),
+        QStringLiteral("☆ 0.5ｃｍ2 （ 点の数･･12個 ）  12月31日 PM 12:59"),
+        QStringLiteral("not, a \"record\""),
+    };
+    const QString error =
+        mirubena::writeExportFile(QString::fromLocal8Bit(argv[1]), mirubena::csvTable(lines));
+    if (!error.isEmpty()) {
+        QTextStream(stderr) << error << '\n';
+        return 1;
+    }
+    return 0;
+}
