@@ -1,0 +1,353 @@
+#include "support/MainWindowHarness.h"
+
+#include "core/results/ResultsList.h"
+#include "core/results/TableSheet.h"
+#include "ui/results/Form3.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+const QString Header = QStringLiteral("記号\t画像ファイル\t面積 (cm2)\t点の数\t日時\n");
+
+// Fields of one finished count, then a calculation that appends its record:
+// ☆<file> 12.3ｃｍ2 （ 点の数･･2456個 ）  10月22日 午後 3:05
+void calculate(MainWindowHarness &h, const QString &file)
+{
+    h.form.Timer1->stop();
+    h.form.Text7->setText(QStringLiteral("10月22日 午後 3:05"));
+    h.form.Text8->setText(QStringLiteral("☆"));
+    h.form.Text6->setText(file);
+    h.form.Text2->setText(QStringLiteral("2456"));
+    h.form.Text4->setText(QStringLiteral("1995"));
+    QTest::mouseClick(h.form.Command8, Qt::LeftButton);
+}
+
+QString tsvRow(const QString &file)
+{
+    return QStringLiteral("☆\t%1\t12.3\t2456\t10月22日 午後 3:05\n").arg(file);
+}
+
+// Acts in the results window, shown from "いいえ" and made the active window
+// so that its shortcuts reach it.
+void inResultsWindow(MainWindowHarness &h, const std::function<void(Form3 *)> &script)
+{
+    h.env.modalScript = [&](QWidget *window) {
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        script(qobject_cast<Form3 *>(window));
+    };
+    QTest::mouseClick(h.form.Command4, Qt::LeftButton);
+    h.env.modalScript = nullptr;
+}
+
+QPoint rowCentre(QListView *list, int row)
+{
+    return list->visualRect(list->model()->index(row, 0)).center();
+}
+
+// A right-click as the window system delivers it, which is what makes a
+// context-menu event; over a selected row it keeps the selection.
+void rightClick(Form3 *results, QPoint inViewport)
+{
+    QTest::mouseClick(results->windowHandle(), Qt::RightButton, {},
+                      results->List1->viewport()->mapTo(results, inViewport));
+}
+
+// Right-clicks a row of List1 (-1: the empty space below the rows) and picks
+// the menu item with this text.
+void chooseFromMenu(Form3 *results, const QString &text, int row = 0)
+{
+    QWidget *viewport = results->List1->viewport();
+    rightClick(results, row < 0 ? QPoint(20, viewport->height() - 5) : rowCentre(results->List1, row));
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAction *item = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->text() == text)
+            item = action;
+    QVERIFY2(item, qPrintable(text));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+QString run(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int pdfPages(const QString &path)
+{
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {path}));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QString pdfText(const QString &path)
+{
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestResultsExport : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString inDir(const QString &name) const { return m_dir.filePath(name); }
+    void requirePoppler()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    }
+
+private slots:
+    void init() { QApplication::clipboard()->clear(); }
+
+    void rightClickOpensTheMenuWithItsShortcuts()
+    {
+        MainWindowHarness h;
+        inResultsWindow(h, [](Form3 *results) {
+            rightClick(results, QPoint(20, 20));
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QStringList items;
+            for (QAction *action : menu->actions())
+                if (!action->isSeparator())
+                    items.append(action->text() + u'|' + action->shortcut().toString());
+            QCOMPARE(items, (QStringList{"コピー|Ctrl+C", "CSV に書き出す…|", "リストを PDF に保存…|",
+                                         "表を PDF に保存…|", "全部選ぶ|Ctrl+A"}));
+            menu->close();
+        });
+    }
+
+    void copy_data()
+    {
+        QTest::addColumn<QList<int>>("clickedRows"); // plain click, then Ctrl-clicks
+        QTest::addColumn<bool>("byMenu");
+        QTest::addColumn<QString>("expected");
+        const QString all = Header + tsvRow("a.jpg") + tsvRow("b, c.jpg") + tsvRow("葉 3.jpg");
+        QTest::newRow("nothing selected: every row, Ctrl+C") << QList<int>{} << false << all;
+        QTest::newRow("nothing selected: every row, menu") << QList<int>{} << true << all;
+        QTest::newRow("two rows picked out of order, in list order")
+            << QList<int>{2, 0} << false << Header + tsvRow("a.jpg") + tsvRow("葉 3.jpg");
+        QTest::newRow("one row, menu") << QList<int>{1} << true << Header + tsvRow("b, c.jpg");
+    }
+    void copy()
+    {
+        QFETCH(QList<int>, clickedRows);
+        QFETCH(bool, byMenu);
+        QFETCH(QString, expected);
+        MainWindowHarness h;
+        for (const char *file : {"a.jpg", "b, c.jpg", "葉 3.jpg"})
+            calculate(h, QString::fromUtf8(file));
+        inResultsWindow(h, [&](Form3 *results) {
+            for (int i = 0; i < clickedRows.size(); ++i)
+                QTest::mouseClick(results->List1->viewport(), Qt::LeftButton,
+                                  i == 0 ? Qt::NoModifier : Qt::ControlModifier,
+                                  rowCentre(results->List1, clickedRows[i]));
+            if (byMenu)
+                chooseFromMenu(results, QStringLiteral("コピー"),
+                               clickedRows.isEmpty() ? -1 : clickedRows.last());
+            else
+                QTest::keyClick(results->List1, Qt::Key_C, Qt::ControlModifier);
+        });
+        QCOMPARE(QApplication::clipboard()->text(), expected);
+        // Selecting and copying touch nothing else.
+        QCOMPARE(h.form.resultsWindow()->list()->rowCount(), 3);
+        QVERIFY(h.env.messages.isEmpty());
+        QVERIFY(h.env.recordingPrinter.documents.isEmpty());
+        QVERIFY(h.env.saveDialogs.isEmpty());
+    }
+
+    void copyShortcutWorksAnywhereInTheWindow()
+    {
+        MainWindowHarness h;
+        calculate(h, QStringLiteral("a.jpg"));
+        inResultsWindow(h, [](Form3 *results) {
+            results->Command6->setFocus();
+            QTest::keyClick(results->Command6, Qt::Key_C, Qt::ControlModifier);
+        });
+        QCOMPARE(QApplication::clipboard()->text(), Header + tsvRow("a.jpg"));
+    }
+
+    void selectAll_data()
+    {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("Ctrl+A") << false;
+        QTest::newRow("menu") << true;
+    }
+    void selectAll()
+    {
+        QFETCH(bool, byMenu);
+        MainWindowHarness h;
+        calculate(h, QStringLiteral("a.jpg"));
+        calculate(h, QStringLiteral("b.jpg"));
+        inResultsWindow(h, [&](Form3 *results) {
+            if (byMenu)
+                chooseFromMenu(results, QStringLiteral("全部選ぶ"));
+            else
+                QTest::keyClick(results->List1, Qt::Key_A, Qt::ControlModifier);
+            QCOMPARE(results->List1->selectionModel()->selectedRows().size(), 2);
+        });
+    }
+
+    void csvExport()
+    {
+        MainWindowHarness h;
+        h.env.dataFolder = m_dir.path();
+        calculate(h, QStringLiteral("a,b.jpg"));
+        calculate(h, QStringLiteral("say \"hi\" 葉.jpg"));
+        const QString path = inDir(QStringLiteral("測定結果.csv"));
+        h.env.savePaths.enqueue(path);
+        inResultsWindow(h,
+                        [](Form3 *results) { chooseFromMenu(results, QStringLiteral("CSV に書き出す…")); });
+        QCOMPARE(h.env.saveDialogs,
+                 QStringList{QStringLiteral("CSV に書き出す|%1|CSV ファイル (*.csv)").arg(path)});
+        QCOMPARE(fileBytes(path), QByteArray("\xEF\xBB\xBF"
+                                             "記号,画像ファイル,面積 (cm2),点の数,日時\r\n"
+                                             "☆,\"a,b.jpg\",12.3,2456,10月22日 午後 3:05\r\n"
+                                             "☆,\"say \"\"hi\"\" 葉.jpg\",12.3,2456,10月22日 午後 3:05\r\n"));
+        QVERIFY(h.env.messages.isEmpty());
+    }
+
+    void csvExportThatFailsIsReported()
+    {
+        MainWindowHarness h;
+        calculate(h, QStringLiteral("a.jpg"));
+        const QString path = inDir(QStringLiteral("no-such-folder/測定結果.csv"));
+        h.env.savePaths.enqueue(path);
+        h.env.savePaths.enqueue(QString()); // the second dialog is cancelled
+        inResultsWindow(h, [](Form3 *results) {
+            chooseFromMenu(results, QStringLiteral("CSV に書き出す…"));
+            chooseFromMenu(results, QStringLiteral("CSV に書き出す…"));
+        });
+        QCOMPARE(h.env.messages.size(), 1);
+        QVERIFY(h.env.messages.first().contains(QStringLiteral("測定結果.csv")));
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(h.form.resultsWindow()->list()->rowCount(), 1);
+    }
+
+    void listPdf()
+    {
+        requirePoppler();
+        MainWindowHarness h;
+        h.env.dataFolder = m_dir.path();
+        for (int i = 0; i < 200; ++i)
+            calculate(h, QStringLiteral("葉%1.jpg").arg(i));
+        const QString path = inDir(QStringLiteral("list.pdf"));
+        h.env.savePaths.enqueue(path);
+        inResultsWindow(
+            h, [](Form3 *results) { chooseFromMenu(results, QStringLiteral("リストを PDF に保存…")); });
+        QCOMPARE(h.env.saveDialogs, QStringList{QStringLiteral("リストを PDF に保存|%1|PDF ファイル (*.pdf)")
+                                                    .arg(inDir(QStringLiteral("測定結果.pdf")))});
+        QVERIFY(pdfPages(path) >= 2); // 200 lines do not fit on one A4 page
+        const QString text = pdfText(path);
+        QVERIFY2(text.contains(QStringLiteral("☆葉0.jpg 12.3ｃｍ2 （ 点の数･･2456個 ）")),
+                 qPrintable(text.left(400)));
+        QVERIFY(text.contains(QStringLiteral("☆葉199.jpg")));
+        QVERIFY(h.env.recordingPrinter.documents.isEmpty());
+    }
+
+    void listPdfOfAnEmptyListSaysSo()
+    {
+        MainWindowHarness h;
+        inResultsWindow(
+            h, [](Form3 *results) { chooseFromMenu(results, QStringLiteral("リストを PDF に保存…")); });
+        QCOMPARE(h.env.messages.size(), 1);
+        QVERIFY(h.env.saveDialogs.isEmpty());
+    }
+
+    // The table is saved as it stands: unlike its print button, saving it
+    // adds no row.
+    void tablePdfAddsNoRow()
+    {
+        requirePoppler();
+        MainWindowHarness h;
+        h.env.dataFolder = m_dir.path();
+        h.form.Text6->setText(QStringLiteral("leaf.jpg"));
+        h.form.Text3->setText(QStringLiteral("12.3"));
+        h.form.Text2->setText(QStringLiteral("2456"));
+        const QString path = inDir(QStringLiteral("table.pdf"));
+        h.env.savePaths.enqueue(path);
+        inResultsWindow(h, [](Form3 *results) {
+            QTest::mouseClick(results->Command1, Qt::LeftButton);
+            QTest::keyClick(results->List1, Qt::Key_Escape); // nothing else happens
+            chooseFromMenu(results, QStringLiteral("表を PDF に保存…"));
+        });
+        QCOMPARE(h.form.tableSheet().SheetRows, 1);
+        QCOMPARE(h.env.saveDialogs, QStringList{QStringLiteral("表を PDF に保存|%1|PDF ファイル (*.pdf)")
+                                                    .arg(inDir(QStringLiteral("測定結果の表.pdf")))});
+        QCOMPARE(pdfPages(path), 1);
+        const QString text = pdfText(path);
+        for (const char *piece : {"画", "考", "leaf.jpg", "12.3", "2456"})
+            QVERIFY2(text.contains(QString::fromUtf8(piece)), piece);
+    }
+
+    void noPrinterOffersAPdf_data()
+    {
+        QTest::addColumn<bool>("tableSheet");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("list, yes") << false << true;
+        QTest::newRow("list, no") << false << false;
+        QTest::newRow("table sheet, yes") << true << true;
+        QTest::newRow("table sheet, no") << true << false;
+    }
+    void noPrinterOffersAPdf()
+    {
+        requirePoppler();
+        QFETCH(bool, tableSheet);
+        QFETCH(bool, yes);
+        MainWindowHarness h;
+        h.env.dataFolder = m_dir.path();
+        h.env.recordingPrinter.noDefaultPrinter = true;
+        calculate(h, QStringLiteral("leaf.jpg"));
+        const QString path = inDir(QStringLiteral("offered.pdf"));
+        QFile::remove(path);
+        h.env.answers.enqueue(yes ? Environment::Answer::Yes : Environment::Answer::No);
+        h.env.savePaths.enqueue(path);
+        inResultsWindow(h, [&](Form3 *results) {
+            QTest::mouseClick(tableSheet ? results->Command1 : results->Command4, Qt::LeftButton);
+        });
+        QCOMPARE(h.env.questions.size(), 1);
+        QVERIFY(h.env.questions.first().contains(QStringLiteral("PDF")));
+        QVERIFY(h.env.messages.isEmpty());
+        QVERIFY(h.env.recordingPrinter.documents.isEmpty());
+        // The press stores its row whether or not it is printed.
+        QCOMPARE(h.form.tableSheet().SheetRows, tableSheet ? 1 : 0);
+        QCOMPARE(h.env.saveDialogs.size(), yes ? 1 : 0);
+        QCOMPARE(QFile::exists(path), yes);
+        if (yes) {
+            QCOMPARE(pdfPages(path), 1);
+            QVERIFY(pdfText(path).contains(tableSheet ? QStringLiteral("leaf.jpg")
+                                                      : QStringLiteral("☆leaf.jpg")));
+        }
+    }
+};
+
+QTEST_MAIN(TestResultsExport)
+#include "tst_resultsexport.moc"
