@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing, and only those.
 #   install-deps.sh          what building and running the program needs
-#   install-deps.sh --test   also what the tests need: CUPS with cups-pdf and poppler
+#   install-deps.sh --test   also what the tests need: Qt's window-system interface to
+#                            queue input as a real window gets it, CUPS with cups-pdf and poppler
 #                            for printing, Xvfb, xdotool and xprop for the real-window
 #                            tests, clang's runtime for the fuzzers, desktop-file-utils
 #                            for checking the menu entry
@@ -9,7 +10,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic fonts-vlgothic)
 if [ "${1:-}" = "--test" ]; then
-    packages+=(cups printer-driver-cups-pdf poppler-utils xvfb xauth xdotool x11-utils clang libclang-rt-14-dev
+    packages+=(qt6-base-private-dev cups printer-driver-cups-pdf poppler-utils xvfb xauth xdotool x11-utils clang libclang-rt-14-dev
                desktop-file-utils)
 fi
 
