@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing, and only those.
 #   install-deps.sh          what building and running the program needs
-#   install-deps.sh --test   also what the tests need: CUPS with cups-pdf and poppler
-#                            for printing, python3 for reading CSV back, Xvfb and
-#                            xdotool for the real-window test, clang's runtime for the
-#                            fuzzers, desktop-file-utils for checking the menu entry
+#   install-deps.sh --test   also what the tests need (each listed below with its use)
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic fonts-vlgothic)
 if [ "${1:-}" = "--test" ]; then
-    packages+=(cups printer-driver-cups-pdf poppler-utils python3 xvfb xauth xdotool clang libclang-rt-14-dev
-               desktop-file-utils)
+    packages+=(
+        qt6-base-private-dev      # Qt's window-system interface: input queued as a real window gets it
+        cups printer-driver-cups-pdf poppler-utils  # a real printer queue, PDFs read back
+        python3                   # a CSV reader that is not ours
+        xvfb xauth xdotool x11-utils  # the real-window tests and their window titles
+        clang libclang-rt-14-dev  # the fuzzers
+        desktop-file-utils        # checking the menu entry
+    )
 fi
 
 missing=()

@@ -9,7 +9,10 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mirubena"));
-    QApplication::setApplicationDisplayName(QStringLiteral("ミルベナ"));
+    // No display name: Qt would append it to every window's title but the
+    // main one, and each window's caption is shown exactly as given. The
+    // desktop entry names the program in menus and docks.
+    QApplication::setDesktopFileName(QStringLiteral("mirubena"));
 
     // The whole interface is Japanese, so Qt's own buttons ("OK", "Cancel"
     // in the message and input dialogs) are too, whatever the system locale.

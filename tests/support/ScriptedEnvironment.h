@@ -76,4 +76,6 @@ public:
     QString dataDirectory() const override;
     ChooserFileSystem &fileSystem() override { return files; }
     PrinterPort &printer() override { return recordingPrinter; }
+    std::chrono::milliseconds climb{0}; // the strip's climb after a count; none unless a test sets it
+    std::chrono::milliseconds countClimbDuration(bool) const override { return climb; }
 };

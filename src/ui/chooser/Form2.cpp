@@ -6,6 +6,7 @@
 #include "core/chooser/PatternFilter.h"
 #include "core/chooser/PictureLoading.h"
 #include "ui/system/Environment.h"
+#include "ui/widgets/CaptionFrame.h"
 #include "ui/widgets/UiStyle.h"
 
 #include <QComboBox>
@@ -47,7 +48,7 @@ Form2::Form2(Environment &environment, PictureChosen onChosen, QWidget *parent)
     resize(Twips::toPixels(8040), Twips::toPixels(4665));
     move(Twips::toPixels(675), Twips::toPixels(2655));
 
-    Frame1 = new QGroupBox(QStringLiteral("画像ファイルを指定（ダブルクリック）して下さい"), this);
+    Frame1 = new CaptionFrame(QStringLiteral("画像ファイルを指定（ダブルクリック）して下さい"), this);
     place(Frame1, "Frame1", 120, 0, 7935, 4455);
     setBackground(Frame1, QColor(0x80FF80));
 
@@ -70,6 +71,8 @@ Form2::Form2(Environment &environment, PictureChosen onChosen, QWidget *parent)
     // usual picture pattern, which is not itself an entry.
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
+    // A plain edit field: typing "*" must stay "*", not complete to the entry.
+    Combo1->setCompleter(nullptr);
     Combo1->addItem(QStringLiteral("*.*"));
     Combo1->setCurrentIndex(-1);
     Combo1->setEditText(QStringLiteral("*.jpg;*.bmp"));
@@ -94,9 +97,10 @@ Form2::Form2(Environment &environment, PictureChosen onChosen, QWidget *parent)
     connect(File1, &QListWidget::itemDoubleClicked, this, &Form2::fileDoubleClicked);
     Dir1->installEventFilter(this);
     File1->installEventFilter(this);
-    // Typing changes the pattern at once; picking "*.*" from the list only
-    // changes the field, applied at the next directory change or edit.
-    connect(Combo1->lineEdit(), &QLineEdit::textEdited, this, [this] { dirChanged(); });
+    // Typing reads the folder again and applies the pattern at once; picking
+    // "*.*" from the list only changes the field, applied at the next
+    // directory change or edit.
+    connect(Combo1->lineEdit(), &QLineEdit::textEdited, this, &Form2::patternTyped);
 
     Drive1->setFocus();
 }
@@ -125,7 +129,8 @@ bool Form2::eventFilter(QObject *watched, QEvent *event)
 // lists on the drive they showed.
 void Form2::driveChanged(int index)
 {
-    if (index < 0 || index >= m_drives.size())
+    // Picking the drive already shown is no change.
+    if (index < 0 || index >= m_drives.size() || index == m_driveIndex)
         return;
     const QString current = QDir::cleanPath(m_fs.currentDirectory());
     const QString target = driveFor(m_drives, current) == index ? current : m_drives[index].root;
@@ -141,15 +146,21 @@ void Form2::dirDoubleClicked(QListWidgetItem *item)
     openDirectory(item->data(PathRole).toString());
 }
 
-bool Form2::openDirectory(const QString &path)
+std::optional<ChooserFileSystem::Listing> Form2::readDirectory(const QString &path)
 {
-    const std::optional<ChooserFileSystem::Listing> listing = m_fs.list(path);
-    if (!listing) {
+    std::optional<ChooserFileSystem::Listing> listing = m_fs.list(path);
+    if (!listing)
         m_env.showMessage(this,
                           QStringLiteral("「%1」を読み込めません。ほかのドライブかフォルダーを選んで下さい")
                               .arg(QDir::toNativeSeparators(path)));
+    return listing;
+}
+
+bool Form2::openDirectory(const QString &path)
+{
+    const std::optional<ChooserFileSystem::Listing> listing = readDirectory(path);
+    if (!listing)
         return false;
-    }
     m_dirPath = path;
     m_files = listing->files;
     fillDirectoryList(path, listing->directories);
@@ -177,7 +188,19 @@ void Form2::fillDirectoryList(const QString &path, const QStringList &subdirecto
     }
 }
 
-// Dir1's Change, and what typing in the pattern box does too.
+// Combo1's Change does what Dir1's does: the file list takes the directory
+// again, read as it is now (pictures may have been copied in meanwhile), then
+// the pattern. A folder that can no longer be read leaves the lists as they were.
+void Form2::patternTyped()
+{
+    const std::optional<ChooserFileSystem::Listing> listing = readDirectory(m_dirPath);
+    if (!listing)
+        return;
+    m_files = listing->files;
+    dirChanged();
+}
+
+// Dir1's Change, once the directory has been read.
 void Form2::dirChanged()
 {
     m_filePath = m_dirPath;

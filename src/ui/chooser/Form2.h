@@ -46,6 +46,8 @@ private:
     void driveChanged(int index);
     void dirDoubleClicked(QListWidgetItem *item);
     void dirChanged();
+    void patternTyped();
+    std::optional<ChooserFileSystem::Listing> readDirectory(const QString &path);
     void fileDoubleClicked(QListWidgetItem *item);
     void refreshFiles();
     void fillDirectoryList(const QString &path, const QStringList &subdirectories);

@@ -2,6 +2,7 @@
 #include "core/measurement/FieldText.h"
 #include "core/measurement/PointCount.h"
 #include "ui/mainwindow/Form1.h"
+#include "ui/system/Environment.h"
 #include "ui/widgets/CanvasView.h"
 #include "ui/widgets/MousePointer.h"
 #include "ui/widgets/ProgressStrip.h"
@@ -9,8 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
-// Runs to its end without returning to the event loop, so no click can start
-// a second count or change the canvas while this one reads it.
+// The count itself is over in a moment; the strip then climbs the stem for a
+// pupil to watch, with the hourglass shown and keys and clicks held back, so
+// no click can start a second count or change the canvas in between.
 void Form1::count(const mirubena::CountMode &mode, ProgressStrip *strip)
 {
     setMousePointer(MousePointer::Hourglass);
@@ -20,9 +22,8 @@ void Form1::count(const mirubena::CountMode &mode, ProgressStrip *strip)
     Text3->setText(QString());
     Text8->setText(QString());
 
-    const mirubena::PointCounts counts = mirubena::countPoints(Picture1->canvas().image(), mode, [&](int x) {
-        strip->drawLevelLine(100, 0, mirubena::progressLevel(mode, x), mode.stripPen, mode.stripColour);
-    });
+    const mirubena::PointCounts counts = mirubena::countPoints(Picture1->canvas().image(), mode);
+    strip->climb(mode, m_env.countClimbDuration(&mode == &mirubena::CountMode::Turbo));
 
     Text2->setText(FieldText::countText(counts.green));
     Text4->setText(FieldText::countText(counts.red));

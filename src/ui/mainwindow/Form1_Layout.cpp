@@ -4,6 +4,7 @@
 
 #include "core/Twips.h"
 #include "ui/widgets/CanvasView.h"
+#include "ui/widgets/CaptionFrame.h"
 #include "ui/widgets/ProgressStrip.h"
 #include "ui/widgets/UiStyle.h"
 #include "ui/widgets/UpDownControl.h"
@@ -46,6 +47,7 @@ void outlineLine(QWidget *parent, const char *name, int x1, int y1, int x2, int 
                             QPoint(std::max(start.x(), last.x()), std::max(start.y(), last.y()))));
     setBackground(line, Qt::black);
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    line->lower(); // a line shape lies beneath the frames, views, fields and buttons
 }
 
 } // namespace
@@ -156,6 +158,7 @@ void Form1::buildPanel()
     setBackground(Text1, QColor(0xFFC0FF));
     UpDown1 = new UpDownControl(this);
     place(UpDown1, "UpDown1", 6840, 7320, 240, 375);
+    plainColours(UpDown1);
 
     Frame4 = new QWidget(this);
     place(Frame4, "Frame4", 240, 7680, 14775, 3015);
@@ -199,11 +202,12 @@ void Form1::buildPanel()
     Text5->setText(QStringLiteral("10"));
     setBackground(Text5, QColor(0xE0E0E0));
 
-    Frame3 = new QGroupBox(QStringLiteral("結果"), Frame4);
+    Frame3 = new CaptionFrame(QStringLiteral("結果"), Frame4);
     place(Frame3, "Frame3", 12960, 1680, 1695, 735);
     Frame3->setFont(uiFont(Gothic, 11.25, Italic));
     setBackground(Frame3, QColor(0x00FF00));
     Text3 = textBox(Frame3, "Text3", 120, 240, 855, 375, true, true);
+    plainColours(Text3);
     Text3->setFont(uiFont(Gothic, 12, Bold));
     Label7 = label(Frame3, "Label7", QStringLiteral("ｃｍ"), 960, 360, 495, 255);
     Label7->setFont(uiFont(Gothic, 9.75, Bold));

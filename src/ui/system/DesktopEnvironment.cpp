@@ -131,3 +131,10 @@ PrinterPort &DesktopEnvironment::printer()
 {
     return *m_printer;
 }
+
+// Long enough to see the strip climb the stem; turbo still looks faster.
+std::chrono::milliseconds DesktopEnvironment::countClimbDuration(bool turbo) const
+{
+    using namespace std::chrono_literals;
+    return turbo ? 400ms : 800ms;
+}

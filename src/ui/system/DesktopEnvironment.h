@@ -24,6 +24,7 @@ public:
     QString dataDirectory() const override;
     ChooserFileSystem &fileSystem() override;
     PrinterPort &printer() override;
+    std::chrono::milliseconds countClimbDuration(bool turbo) const override;
 
 private:
     std::unique_ptr<ChooserFileSystem> m_fileSystem;

@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <chrono>
+
 class ChooserFileSystem;
 class PrinterPort;
 class QWidget;
@@ -38,4 +40,7 @@ public:
     virtual QString dataDirectory() const = 0;
     virtual ChooserFileSystem &fileSystem() = 0;
     virtual PrinterPort &printer() = 0;
+    // How long the progress strip takes to climb after a count, so a pupil
+    // can watch it; the count itself is over at once.
+    virtual std::chrono::milliseconds countClimbDuration(bool turbo) const = 0;
 };

@@ -1,34 +1,69 @@
 #include "ui/widgets/ProgressStrip.h"
 
+#include "core/measurement/ProgressClimb.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPainter>
+#include <QTimer>
+
+namespace {
+constexpr int FrameMilliseconds = 16;
+}
 
 ProgressStrip::ProgressStrip(QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_sincePaint.start();
 }
 
 void ProgressStrip::clear()
 {
     m_surface.clear();
-    m_pending = QRect();
     update();
 }
 
 void ProgressStrip::drawLevelLine(double x1, double x2, double y, int penWidth, QRgb colour)
 {
     const QRect changed = m_surface.drawLevelLine(x1, x2, y, penWidth, colour);
-    if (changed.isEmpty())
-        return;
-    m_pending |= changed;
-    if (m_sincePaint.elapsed() >= 16 && isVisible()) {
-        repaint(m_pending);
-        m_pending = QRect();
-        m_sincePaint.restart();
-    } else {
+    if (!changed.isEmpty())
         update(changed);
+}
+
+void ProgressStrip::drawLevelLines(const mirubena::CountMode &mode, int from, int to)
+{
+    for (int column = from; column < to; ++column)
+        drawLevelLine(100, 0, mirubena::progressLevel(mode, column * mode.step), mode.stripPen,
+                      mode.stripColour);
+}
+
+void ProgressStrip::climb(const mirubena::CountMode &mode, std::chrono::milliseconds duration)
+{
+    const int columns = mirubena::climbColumns(mode);
+    if (duration.count() <= 0) {
+        drawLevelLines(mode, 0, columns);
+        return;
     }
+    // A local loop that leaves user input queued: nothing can interleave with
+    // the count, while paint events and the frame timer still run.
+    QEventLoop loop;
+    QTimer frames;
+    QElapsedTimer elapsed;
+    int drawn = 0;
+    auto frame = [&] {
+        const double fraction = double(elapsed.elapsed()) / double(duration.count());
+        const int due = mirubena::climbColumnsDrawn(mode, fraction);
+        drawLevelLines(mode, drawn, due);
+        drawn = due;
+        if (drawn >= columns)
+            loop.quit();
+    };
+    connect(&frames, &QTimer::timeout, &loop, frame);
+    elapsed.start();
+    frame();
+    frames.start(FrameMilliseconds);
+    if (drawn < columns)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void ProgressStrip::paintEvent(QPaintEvent *)

@@ -2,14 +2,15 @@
 
 #include "core/canvas/StripSurface.h"
 
-#include <QElapsedTimer>
 #include <QWidget>
 
+#include <chrono>
+
+namespace mirubena {
+struct CountMode;
+}
+
 // Picture2 and Picture3, the progress strips beside the plant column.
-//
-// A count draws on a strip without returning to the event loop, so a change
-// is painted at once, but at most once a frame: a level that would show for
-// less than a frame is left to the next paint.
 class ProgressStrip : public QWidget
 {
     Q_OBJECT
@@ -22,11 +23,16 @@ public:
     void clear();
     void drawLevelLine(double x1, double x2, double y, int penWidth, QRgb colour);
 
+    // Draws the mode's level lines from the bottom of the strip to its top
+    // over the given time and returns when all are drawn. Meanwhile the
+    // windows repaint and timers run, but keys and clicks wait until it ends.
+    void climb(const mirubena::CountMode &mode, std::chrono::milliseconds duration);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void drawLevelLines(const mirubena::CountMode &mode, int from, int to);
+
     StripSurface m_surface;
-    QElapsedTimer m_sincePaint;
-    QRect m_pending;
 };

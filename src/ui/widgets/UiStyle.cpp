@@ -2,6 +2,10 @@
 
 #include "core/Twips.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,14 +31,36 @@ QFont uiFont(const QString &family, double points, int style)
     return f;
 }
 
+// Only the role the widget itself fills with: a palette passes its set roles
+// on to the children, and a frame's colour must not become the field or
+// button colour of the plain controls inside it.
 void setBackground(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::Base, colour);
-    palette.setColor(QPalette::Button, colour);
+    const bool field = qobject_cast<QLineEdit *>(widget) || qobject_cast<QAbstractItemView *>(widget);
+    const bool combo = qobject_cast<QComboBox *>(widget);
+    if (field || combo)
+        palette.setColor(QPalette::Base, colour);
+    if (combo || qobject_cast<QAbstractButton *>(widget))
+        palette.setColor(QPalette::Button, colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+void plainColours(QWidget *widget)
+{
+    // Every role set, so none is taken from the coloured parent.
+    const QPalette standard = QApplication::palette(widget);
+    QPalette palette;
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        const auto g = QPalette::ColorGroup(group);
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto r = QPalette::ColorRole(role);
+            palette.setBrush(g, r, standard.brush(g, r));
+        }
+    }
+    widget->setPalette(palette);
 }
 
 void setTextColour(QWidget *widget, const QColor &colour)

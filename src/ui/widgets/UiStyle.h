@@ -23,6 +23,9 @@ QFont uiFont(const QString &family, double points, int style);
 
 void setBackground(QWidget *widget, const QColor &colour);
 void setTextColour(QWidget *widget, const QColor &colour);
+// The platform's own colours for a control that has none of its own, whatever
+// its parent's colours.
+void plainColours(QWidget *widget);
 
 // Names the widget after its designer name and puts it at a twips rectangle
 // relative to its parent.

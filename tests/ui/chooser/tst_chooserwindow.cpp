@@ -6,10 +6,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -193,6 +195,71 @@ private slots:
         QVERIFY(h.env.messages.first().contains(name));
         QCOMPARE(h.form.Text6->text(), QStringLiteral("before.jpg"));
         QVERIFY(h.form.Image1->picture().isNull());
+    }
+
+    // Typing in the pattern box reads the folder again: a picture copied in
+    // while the chooser is open shows on retyping.
+    void typingAPatternReadsTheFolderAgain()
+    {
+        MainWindowHarness h;
+        const QString added = m_folder.file(QStringLiteral("added.jpg"));
+        const auto removeAdded = qScopeGuard([&] { QFile::remove(added); });
+        openChooser(h, [&](Form2 *chooser) {
+            QVERIFY(!itemsOf(chooser->File1).contains(QStringLiteral("added.jpg")));
+            m_folder.write(QStringLiteral("added.jpg"), "copied in");
+            QTest::keyClick(chooser->Combo1->lineEdit(), Qt::Key_Backspace);
+            QTest::keyClicks(chooser->Combo1->lineEdit(), QStringLiteral("p"));
+            QCOMPARE(chooser->Combo1->currentText(), QStringLiteral("*.jpg;*.bmp"));
+            QCOMPARE(itemsOf(chooser->File1), (QStringList{"added.jpg", "empty.jpg", "huge.bmp", "LEAF.JPG",
+                                                           "letter.bmp", "scan.bmp"}));
+            // A folder that went away meanwhile is reported, and the lists stay.
+            h.env.files.unreadable.insert(m_folder.pics);
+            QTest::keyClick(chooser->Combo1->lineEdit(), Qt::Key_Semicolon);
+            QCOMPARE(chooser->File1->count(), 6);
+            QCOMPARE(chooser->directoryPath(), m_folder.pics);
+        });
+        QCOMPARE(h.env.messages.size(), 1);
+    }
+
+    // The pattern box is a plain edit field: nothing completes what is typed.
+    void patternBoxDoesNotComplete()
+    {
+        MainWindowHarness h;
+        openChooser(h, [&](Form2 *chooser) {
+            chooser->Combo1->lineEdit()->clear();
+            QTest::keyClicks(chooser->Combo1->lineEdit(), QStringLiteral("*"));
+            QCOMPARE(chooser->Combo1->currentText(), QStringLiteral("*"));
+            QVERIFY(!chooser->Combo1->lineEdit()->hasSelectedText());
+            QCOMPARE(chooser->File1->count(), 7);
+        });
+    }
+
+    // Only a change of drive moves the lists: the drive already shown keeps
+    // the directory the user went to.
+    void pickingTheShownDriveChangesNothing()
+    {
+        MainWindowHarness h;
+        openChooser(h, [&](Form2 *chooser) {
+            doubleClick(chooser->Dir1, QStringLiteral("autumn"));
+            QCOMPARE(chooser->directoryPath(), m_folder.file(QStringLiteral("autumn")));
+            chooser->Drive1->setCurrentIndex(0);
+            emit chooser->Drive1->activated(0);
+            QCOMPARE(chooser->directoryPath(), m_folder.file(QStringLiteral("autumn")));
+            QCOMPARE(chooser->filePath(), m_folder.file(QStringLiteral("autumn")));
+        });
+        QVERIFY(h.env.messages.isEmpty());
+    }
+
+    // Frame1 is flat #80FF80 on screen, between and below the lists.
+    void frameShowsItsColourExactly()
+    {
+        MainWindowHarness h;
+        openChooser(h, [&](Form2 *chooser) {
+            const QImage frame = chooser->Frame1->grab().toImage();
+            // Frame1 pixels: lists from x 16 to 257 and 272 to 513; the pattern box ends at y 275.
+            for (const QPoint p : {QPoint(264, 100), QPoint(264, 280), QPoint(100, 285), QPoint(520, 100)})
+                QCOMPARE(QColor(frame.pixel(p)), QColor(0x80FF80));
+        });
     }
 
     void unreadableDirectoryLeavesTheLists()

@@ -4,12 +4,14 @@
 #include "ui/widgets/CanvasView.h"
 #include "ui/widgets/MousePointer.h"
 #include "ui/widgets/ProgressStrip.h"
+#include "ui/widgets/UpDownControl.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 
 class TestMainWindow : public QObject
 {
@@ -125,6 +127,71 @@ private slots:
         }
         const QRect box(QPoint(8, 0), QPoint(1008, 720));
         QCOMPARE(outline, QRegion(box) - QRegion(box.adjusted(1, 1, -1, -1)));
+    }
+
+    // The outline is drawn beneath the banner: its top row stays the banner's
+    // green, while the line shows where no control covers it.
+    void outlineLiesBeneathTheControls()
+    {
+        MainWindowHarness h;
+        const QImage window = h.form.grab().toImage();
+        for (int x : {16, 500, 1000}) // Frame1 spans pixels 16 to 1000 of row 0
+            QCOMPARE(QColor(window.pixel(x, 0)), QColor(0x00FF00));
+        QCOMPARE(QColor(window.pixel(12, 0)), QColor(Qt::black)); // beside the banner
+        QCOMPARE(QColor(window.pixel(8, 300)), QColor(Qt::black));
+        QCOMPARE(QColor(window.pixel(1008, 300)), QColor(Qt::black));
+    }
+
+    // Text3 and UpDown1 have no colours of their own: they look like the same
+    // controls standing alone, not in the colours of what holds them.
+    void uncolouredControlsLookPlain()
+    {
+        MainWindowHarness h;
+        const QImage result = h.form.Text3->grab().toImage();
+        QCOMPARE(QColor(result.pixel(result.rect().center())), QColor(Qt::white));
+        for (int y = 0; y < result.height(); ++y)
+            for (int x = 0; x < result.width(); ++x)
+                QVERIFY2(QColor(result.pixel(x, y)) != QColor(0x00FF00), "Text3 shows Frame3's green");
+
+        for (QToolButton *button : {h.form.UpDown1->upButton(), h.form.UpDown1->downButton()}) {
+            QToolButton plain;
+            plain.setArrowType(button->arrowType());
+            plain.resize(button->size());
+            QCOMPARE(button->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                     plain.grab().toImage().convertToFormat(QImage::Format_RGB32));
+        }
+    }
+
+    // Frame3: flat green inside an etched border whose top line runs through
+    // the caption "結果"; Text3 lies below that line.
+    void resultFrameHasItsCaptionInTheBorder()
+    {
+        MainWindowHarness h;
+        const QImage frame = h.form.Frame3->grab().toImage();
+        const QColor green(0x00FF00);
+        const int right = frame.width() - 6;
+        int line = 0;
+        while (line < frame.height() && QColor(frame.pixel(right, line)) == green)
+            ++line;
+        QVERIFY2(line > 2 && line < frame.height() / 3,
+                 "the top border line lies within the caption's height");
+        QVERIFY(QColor(frame.pixel(right, line)).value() < 200); // a dark line, not a shade of green
+        QVERIFY(QColor(frame.pixel(0, frame.height() / 2)).value() < 200);
+        QVERIFY(QColor(frame.pixel(right, frame.height() - 2)).value() < 200);
+        QCOMPARE(QColor(frame.pixel(frame.width() - 8, frame.height() - 8)), green);
+
+        // The caption's ink above and below the line, in the frame's first
+        // quarter, and the line broken there.
+        auto inkIn = [&](int fromRow, int toRow) {
+            for (int y = fromRow; y < toRow; ++y)
+                for (int x = 4; x < frame.width() / 4; ++x)
+                    if (QColor(frame.pixel(x, y)).value() < 100)
+                        return true;
+            return false;
+        };
+        QVERIFY(inkIn(0, line));
+        QVERIFY(inkIn(line + 2, h.form.Text3->y()));
+        QVERIFY(h.form.Text3->y() > line);
     }
 
     void startsAsSpecified()

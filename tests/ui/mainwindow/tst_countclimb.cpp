@@ -1,0 +1,97 @@
+#include "support/MainWindowHarness.h"
+
+#include "core/canvas/StripSurface.h"
+#include "ui/widgets/MousePointer.h"
+#include "ui/widgets/ProgressStrip.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Rows of the strip, from the top, that hold the colour.
+QList<int> rowsIn(const QImage &strip, QRgb colour)
+{
+    QList<int> rows;
+    for (int y = 0; y < strip.height(); ++y)
+        if ((strip.pixel(strip.width() / 2, y) & 0xffffff) == (colour & 0xffffff))
+            rows.append(y);
+    return rows;
+}
+
+// A click as the window system delivers it: queued, not sent at once.
+void queueClick(QWidget *window, QWidget *target)
+{
+    const QPointF at = target->mapTo(window, target->rect().center());
+    const QPointF global = window->mapToGlobal(at.toPoint());
+    QWindow *handle = window->windowHandle();
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        handle, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        handle, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+}
+
+} // namespace
+
+class TestCountClimb : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Half way through the climb the strip shows green from its bottom up to
+    // about the middle, the fields wait and the hourglass shows; a click on
+    // ターボ then waits until the count has finished.
+    void climbIsWatchedAndTakesNoInput()
+    {
+        MainWindowHarness h;
+        h.env.climb = 1000ms;
+        const QRgb green = qRgb(0, 255, 0);
+        QImage midway;
+        QString text8Midway = QStringLiteral("unset");
+        bool blossomMidway = true;
+        MousePointer pointerMidway = MousePointer::Arrow;
+        QTimer::singleShot(400, &h.form, [&] {
+            midway = h.form.Picture3->grab().toImage();
+            text8Midway = h.form.Text8->text();
+            blossomMidway = h.form.Image8->isVisible();
+            pointerMidway = mousePointer();
+            queueClick(&h.form, h.form.Command6);
+        });
+
+        const QSignalSpy turboClicks(h.form.Command6, &QPushButton::clicked);
+        QTest::mouseClick(h.form.Command1, Qt::LeftButton);
+        QCOMPARE(turboClicks.size(), 0); // the click on ターボ was not taken during the climb
+
+        QVERIFY2(!midway.isNull(), "the climb did not last until the snapshot");
+        const QList<int> rows = rowsIn(midway, green);
+        const int height = StripSurface::PixelSize.height();
+        QVERIFY(!rows.isEmpty());
+        QCOMPARE(rows.last(), height - 1);       // from the bottom row up
+        QVERIFY(rows.first() > height / 10);     // not yet at the top
+        QVERIFY(rows.first() < height * 9 / 10); // but well on the way
+        // Lines 2 pixels wide, one every 2.67 pixels: most rows on the way up are green.
+        QVERIFY(rows.size() > (height - rows.first()) / 2);
+        QCOMPARE(text8Midway, QString());
+        QVERIFY(!blossomMidway);
+        QCOMPARE(pointerMidway, MousePointer::Hourglass);
+
+        // The count ended as a normal count.
+        QCOMPARE(h.form.Text8->text(), QStringLiteral("☆"));
+        QVERIFY(h.form.Image8->isVisible());
+        QVERIFY(rowsIn(h.form.Picture3->surface().image(), green).isEmpty());
+
+        // Held back, not lost: it is taken now, as a turbo count.
+        h.env.climb = 0ms;
+        QTRY_COMPARE(turboClicks.size(), 1);
+        QCOMPARE(h.form.Text8->text(), QStringLiteral("★"));
+    }
+};
+
+QTEST_MAIN(TestCountClimb)
+#include "tst_countclimb.moc"
