@@ -180,7 +180,6 @@ void Form2::fillDirectoryList(const QString &path, const QStringList &subdirecto
 // Dir1's Change, and what typing in the pattern box does too.
 void Form2::dirChanged()
 {
-    m_filePath = m_dirPath;
     m_pattern = Combo1->currentText();
     refreshFiles();
 }
@@ -194,7 +193,7 @@ void Form2::refreshFiles()
 void Form2::fileDoubleClicked(QListWidgetItem *item)
 {
     const QString name = item->text();
-    const QString path = ChooserPaths::joinChosenFile(m_filePath, name);
+    const QString path = ChooserPaths::joinChosenFile(m_dirPath, name);
     const mirubena::LoadedPicture loaded = mirubena::loadPicture(path);
     if (loaded.image.isNull()) {
         m_env.showMessage(
