@@ -1,13 +1,16 @@
 // How close the grid count comes to a leaf's true area. A 10 cm² square
 // (100 x 100 pixels) and an elliptic "leaf" of known area are traced along
 // their edges on the canvas as a pupil would, filled red and green, counted
-// in both modes, and the computed area compared with the true one, over
-// many positions and sizes of the leaf.
+// in both modes, and the area compared with the true one, over many
+// positions and sizes of the leaf. The area is the one the result field
+// shows: the counts go through the count fields' text and the window's own
+// calculation and rounding to a tenth of a cm².
 #include "core/canvas/RasterCanvas.h"
 #include "core/measurement/AreaCalculation.h"
 #include "core/measurement/FieldText.h"
 #include "core/measurement/PointCount.h"
 
+#include <QLocale>
 #include <QRandomGenerator>
 
 #include <cmath>
@@ -64,21 +67,28 @@ int main()
         RasterCanvas canvas(QSize(455, 399));
         const QRect square(20 + random.bounded(10), 20 + random.bounded(10), 100, 100);
         traceSquare(canvas, square);
-        canvas.setFillColour(Packed::Red);
-        canvas.floodFill(square.center());
+        canvas.floodFill(square.center(), Packed::Red);
 
         // A typical leaf: 8 to 16 cm² (semi-axes 60-90 by 35-55 pixels).
         const double a = 60 + random.generateDouble() * 30;
         const double b = 35 + random.generateDouble() * 20;
         const QPointF centre(260 + random.generateDouble() * 40, 200 + random.generateDouble() * 40);
         traceEllipse(canvas, centre, a, b);
-        canvas.setFillColour(Packed::Green);
-        canvas.floodFill(centre.toPoint());
+        canvas.floodFill(centre.toPoint(), Packed::Green);
 
         const double trueArea = M_PI * a * b / 1000.0; // 100 x 100 pixels are 10 cm²
         for (const CountMode *mode : {&CountMode::Normal, &CountMode::Turbo}) {
             const PointCounts counts = countPoints(canvas.image(), *mode);
-            const double measured = double(counts.green) / double(counts.red) * 10.0;
+            const auto result =
+                calculateArea(FieldText::countText(counts.green), FieldText::countText(counts.red),
+                              QStringLiteral("10"), QLocale::c());
+            const QString *shown = std::get_if<QString>(&result);
+            if (!shown) {
+                std::fprintf(stderr, "trial %d: no area (%s)\n", trial,
+                             qPrintable(areaProblemMessage(std::get<AreaProblem>(result))));
+                return 1;
+            }
+            const double measured = QLocale::c().toDouble(*shown);
             (mode == &CountMode::Normal ? normal : turbo).add((measured - trueArea) / trueArea * 100.0);
         }
     }

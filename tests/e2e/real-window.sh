@@ -41,6 +41,9 @@ origin_of() { eval "$(xdotool getwindowgeometry --shell "$1")"; echo "$X $Y"; }
 click() { xdotool mousemove --sync "$1" "$2" click 1; sleep 0.3; }
 
 "$helper" picture "$work/leaf.bmp" || fail "could not write the test picture"
+# Where to click, from the windows' own layout: Command7_x, Image1_y, ...
+layout=$("$helper" layout 2>/dev/null) || fail "could not read the windows' layout"
+eval "$layout"
 cd "$work"
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
@@ -51,7 +54,7 @@ sleep 0.5
 read -r mx my < <(origin_of "$main")
 
 # ① 読み込み (Command7), then the chooser: Tab to the file list, first file, Enter.
-click $((mx + 16 + 376 + 52)) $((my + 512 + 24 + 12))
+click $((mx + Command7_x)) $((my + Command7_y))
 chooser=$(window_of "画像指定") || fail "the chooser did not open"
 sleep 0.5
 "$helper" grab "$shots/e2e-chooser.png"
@@ -60,9 +63,8 @@ xdotool key Tab Tab Down Return
 sleep 0.8
 xdotool search --name "^画像指定\$" >/dev/null 2>&1 && fail "the chooser did not load the picture"
 
-# ② The reference square, traced one pixel outside its edge with the left button;
-# load-view pixels start at (17, 89) in the main window.
-lx=$((mx + 17)) ly=$((my + 89))
+# ② The reference square, traced one pixel outside its edge with the left button.
+lx=$((mx + Image1_x)) ly=$((my + Image1_y))
 xdotool mousemove --sync $((lx + 39)) $((ly + 39)) mousedown 1
 for corner in "140 39" "140 140" "39 140" "39 39"; do
     set -- $corner
@@ -81,23 +83,23 @@ for edge in "219 99 400 99" "400 99 400 340" "400 340 219 340" "219 340 219 99";
     sleep 0.05
     xdotool mouseup 3
 done
-# Marking on the canvas (pixels from (545, 89)): Shift red, Ctrl green, at odd
-# pixels so the black dot each click leaves falls between the grid points.
-cx=$((mx + 545)) cy=$((my + 89))
+# Marking on the canvas: Shift red, Ctrl green, at odd pixels so the black
+# dot each click leaves falls between the grid points.
+cx=$((mx + Picture1_x)) cy=$((my + Picture1_y))
 xdotool mousemove --sync $((cx + 91)) $((cy + 91)) keydown shift click 1 keyup shift
 xdotool mousemove --sync $((cx + 301)) $((cy + 201)) keydown ctrl click 1 keyup ctrl
 sleep 0.3
 
-click $((mx + 16 + 376 + 52)) $((my + 512 + 152 + 12))   # 処理開始 (Command1)
-click $((mx + 16 + 864 + 56)) $((my + 512 + 80 + 12))    # 計算を実施 (Command8)
+click $((mx + Command1_x)) $((my + Command1_y))   # 処理開始
+click $((mx + Command8_x)) $((my + Command8_y))   # 計算を実施
 "$helper" grab "$shots/e2e-main.png"
-click $((mx + 16 + 864 + 56)) $((my + 512 + 168 + 12))   # いいえ (Command4)
+click $((mx + Command4_x)) $((my + Command4_y))   # いいえ
 results=$(window_of "測定結果") || fail "the results window did not open"
 sleep 0.5
 read -r rx ry < <(origin_of "$results")
 "$helper" grab "$shots/e2e-results.png"
-click $((rx + 136 + 52)) $((ry + 8 + 24))                # データ保存 (Command3)
-click $((rx + 480 + 104)) $((ry + 8 + 24))               # 終了 (Command2)
+click $((rx + Form3_Command3_x)) $((ry + Form3_Command3_y))   # データ保存
+click $((rx + Form3_Command2_x)) $((ry + Form3_Command2_y))   # 終了
 for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$program_pid" 2>/dev/null && fail "the exit button did not end the program"
 wait "$program_pid" || fail "the program ended with an error"

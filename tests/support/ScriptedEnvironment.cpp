@@ -50,6 +50,7 @@ std::optional<ChooserFileSystem::Listing> ScriptedFileSystem::list(const QString
 ScriptedEnvironment::ScriptedEnvironment()
     : clock(QDate(2026, 10, 22), QTime(15, 5))
 {
+    dataFolder = m_dataHome.path(); // the folder is made after the public members
 }
 
 void ScriptedEnvironment::showMessage(QWidget *, const QString &text)
@@ -80,7 +81,7 @@ QString ScriptedEnvironment::saveFileName(QWidget *, const QString &caption, con
 
 QString ScriptedEnvironment::dataDirectory() const
 {
-    return dataFolder.isEmpty() ? QDir::currentPath() : dataFolder;
+    return dataFolder;
 }
 
 // Shows the window as the desktop would, lets the script act on it, and

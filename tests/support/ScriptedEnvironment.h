@@ -9,6 +9,7 @@
 #include <QQueue>
 #include <QSet>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -55,7 +56,7 @@ public:
     QStringList questions;                      // every question's text, in order
     QQueue<QString> savePaths;                  // answers for save dialogs ("" = cancelled)
     QStringList saveDialogs;                    // caption, suggested path and filter of each
-    QString dataFolder;                         // where the data file lives (a test's own folder)
+    QString dataFolder;                         // where the data file lives: a fresh empty folder of its own
     std::function<void(QWidget *)> modalScript; // acts on a window shown modally
     QList<QString> modalWindows;                // objectName of each modally shown window
     int quitCalls = 0;
@@ -78,4 +79,7 @@ public:
     PrinterPort &printer() override { return recordingPrinter; }
     std::chrono::milliseconds climb{0}; // the strip's climb after a count; none unless a test sets it
     std::chrono::milliseconds countClimbDuration(bool) const override { return climb; }
+
+private:
+    QTemporaryDir m_dataHome; // the default data folder, gone with the environment
 };

@@ -69,10 +69,22 @@ bool onlyMeasurementColours(const RasterCanvas &canvas)
     for (int y = 0; y < image.height(); ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = line[x] & 0xffffff;
-            if (p != 0 && p != 0xffffff && p != 0xff0000 && p != 0x00ff00)
+            const PackedColor p = Packed::fromRgb(line[x]);
+            if (p != Packed::Black && p != Packed::White && p != Packed::Red && p != Packed::Green)
                 return false;
         }
+    }
+    return true;
+}
+
+bool blank(const RasterCanvas &canvas)
+{
+    const QImage &image = canvas.image();
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (Packed::fromRgb(line[x]) != Packed::White)
+                return false;
     }
     return true;
 }
@@ -95,19 +107,21 @@ private slots:
         qInfo("monkey seed %u, %d events (MIRUBENA_MONKEY_SEED repeats a run)", seed, events);
         QRandomGenerator random(seed);
 
+        // The chooser starts in a folder of its own, which also holds the data file.
         QTemporaryDir folder;
-        const QString previous = QDir::currentPath();
-        QDir::setCurrent(folder.path());
+        const QDir here(folder.path());
         QImage picture(50, 40, QImage::Format_RGB32);
         picture.fill(Qt::darkGreen);
-        picture.save(QStringLiteral("leaf.bmp"));
-        QFile broken(QStringLiteral("broken.jpg"));
+        QVERIFY(picture.save(here.filePath(QStringLiteral("leaf.bmp"))));
+        QFile broken(here.filePath(QStringLiteral("broken.jpg")));
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write("not a picture");
         broken.close();
-        QDir().mkdir(QStringLiteral("sub"));
+        QVERIFY(here.mkdir(QStringLiteral("sub")));
 
         MonkeyEnvironment env;
+        env.files.current = folder.path();
+        env.dataFolder = folder.path();
         env.random = &random;
         env.recordingPrinter.pageSize = QSize(300, 400);
         Form1 form(env);
@@ -117,6 +131,7 @@ private slots:
 
         int knownRows = 0;
         int mostRows = 0;
+        int canvasChecksMarked = 0; // checks that found ink or a marking on the canvas
         QPointer<Form3> knownWindow;
         env.modalScript = [&](QWidget *window) {
             if (auto *chooser = qobject_cast<Form2 *>(window)) {
@@ -212,7 +227,7 @@ private slots:
             if (knownRows > 2000) {
                 // Saving and loading double the list; start afresh to keep the run short.
                 results->close();
-                QFile::remove(QStringLiteral("Zelk.dat"));
+                QFile::remove(here.filePath(QStringLiteral("Zelk.dat")));
                 knownRows = 0;
                 knownWindow = nullptr;
             }
@@ -220,6 +235,7 @@ private slots:
                 QVERIFY2(
                     onlyMeasurementColours(form.Picture1->canvas()),
                     qPrintable(QStringLiteral("stray colour at event %1, seed %2").arg(event).arg(seed)));
+                canvasChecksMarked += !blank(form.Picture1->canvas());
                 env.recordingPrinter.documents.clear();
                 QCoreApplication::processEvents();
             }
@@ -227,7 +243,11 @@ private slots:
         qInfo("%lld windows shown modally, %lld messages, %lld inputs, results list of %d rows at most",
               qlonglong(env.modalWindows.size()), qlonglong(env.messages.size()),
               qlonglong(env.inputPrompts.size()), mostRows);
-        QDir::setCurrent(previous);
+        // A harness that silently sent nothing would pass everything above.
+        if (events >= 1000) {
+            QVERIFY2(mostRows > 0, "no calculation ever appended a row");
+            QVERIFY2(canvasChecksMarked > 0, "the canvas never changed");
+        }
     }
 };
 

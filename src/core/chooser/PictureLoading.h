@@ -11,7 +11,7 @@ namespace mirubena {
 struct LoadedPicture
 {
     QImage image;  // null when the file could not be decoded
-    QString error; // why, for the message
+    QString error; // the decoder's reason; the chooser's message names the file instead
 };
 
 // Reads a picture file with any format Qt can decode, turned upright as the

@@ -37,14 +37,13 @@ bool drawResultsList(QPainter &painter, const QStringList &rows, const NewPage &
     return true;
 }
 
-bool drawTableSheet(QPainter &painter, TableSheet &sheet, const NewPage &newPage)
+bool drawTableSheet(QPainter &painter, const TableSheet &sheet, const NewPage &newPage)
 {
     QPaintDevice *device = painter.device();
     const QFontMetricsF metrics(painter.font(), device);
     const double w = metrics.horizontalAdvance(QStringLiteral("あ"));
     const double h = metrics.height();
     const double oneTwip = device->logicalDpiX() / 1440.0;
-    sheet.SheetWidth = 30;
 
     const QList<SheetPage> pages = layoutTableSheet(sheet, w, h, oneTwip, device->height());
     for (qsizetype i = 0; i < pages.size(); ++i) {

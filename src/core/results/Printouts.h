@@ -20,7 +20,7 @@ using NewPage = std::function<bool()>;
 // the next. An empty list draws nothing.
 bool drawResultsList(QPainter &painter, const QStringList &rows, const NewPage &newPage);
 
-// Sets SheetWidth to 30 and draws every stored row (see layoutTableSheet).
-bool drawTableSheet(QPainter &painter, TableSheet &sheet, const NewPage &newPage);
+// Draws every stored row (see layoutTableSheet).
+bool drawTableSheet(QPainter &painter, const TableSheet &sheet, const NewPage &newPage);
 
 } // namespace mirubena

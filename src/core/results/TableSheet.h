@@ -4,23 +4,32 @@
 #include <QList>
 #include <QPointF>
 #include <QRectF>
-#include <QStringList>
+#include <QString>
 
 namespace mirubena {
+
+// One measurement as the table sheet prints it.
+struct SheetRow
+{
+    QString file;   // picture file name
+    QString area;   // area text
+    QString points; // specimen point count
+
+    friend bool operator==(const SheetRow &, const SheetRow &) = default;
+};
 
 // The ruled table of measurements printed from the results window. Its rows
 // are taken from the main window's fields at each press and kept for the
 // whole run, independent of the results list.
 struct TableSheet
 {
-    QStringList SheetFile;   // picture file name of each row
-    QStringList SheetArea;   // area text of each row
-    QStringList SheetPoints; // specimen point count of each row
-    int SheetRows = 0;       // rows stored so far
-    int SheetWidth = 0;      // table width in character widths, 30 while printing
+    QList<SheetRow> rows;
 
     void store(const QString &file, const QString &area, const QString &points);
 };
+
+// The table's width in character widths.
+inline constexpr int SheetWidth = 30;
 
 struct SheetText
 {

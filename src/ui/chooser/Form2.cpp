@@ -203,7 +203,6 @@ void Form2::patternTyped()
 // Dir1's Change, once the directory has been read.
 void Form2::dirChanged()
 {
-    m_filePath = m_dirPath;
     m_pattern = Combo1->currentText();
     refreshFiles();
 }
@@ -217,7 +216,7 @@ void Form2::refreshFiles()
 void Form2::fileDoubleClicked(QListWidgetItem *item)
 {
     const QString name = item->text();
-    const QString path = ChooserPaths::joinChosenFile(m_filePath, name);
+    const QString path = ChooserPaths::joinChosenFile(m_dirPath, name);
     const mirubena::LoadedPicture loaded = mirubena::loadPicture(path);
     if (loaded.image.isNull()) {
         m_env.showMessage(

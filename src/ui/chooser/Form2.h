@@ -27,7 +27,6 @@ public:
     Form2(Environment &environment, PictureChosen onChosen, QWidget *parent = nullptr);
 
     QString directoryPath() const { return m_dirPath; } // Dir1's path
-    QString filePath() const { return m_filePath; }     // File1's path
     QString filePattern() const { return m_pattern; }   // File1's pattern
 
     QGroupBox *Frame1;
@@ -56,9 +55,8 @@ private:
     ChooserFileSystem &m_fs;
     PictureChosen m_onChosen;
     QString m_dirPath;
-    QString m_filePath;
     QString m_pattern;
     QList<ChooserFileSystem::Drive> m_drives;
-    QStringList m_files; // every file of m_filePath, before the pattern
+    QStringList m_files; // every file of m_dirPath, before the pattern
     int m_driveIndex = -1;
 };

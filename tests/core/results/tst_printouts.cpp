@@ -18,7 +18,6 @@ TableSheet sheetOf(int rows)
     for (int i = 0; i < rows; ++i)
         sheet.store(QStringLiteral("leaf%1.jpg").arg(i), QStringLiteral("12.%1").arg(i),
                     QStringLiteral("24%1").arg(i));
-    sheet.SheetWidth = 30;
     return sheet;
 }
 
@@ -38,6 +37,16 @@ QImage page300dpi(QSize size = QSize(2480, 3508))
     page.setDotsPerMeterY(qRound(300 / 0.0254));
     page.fill(Qt::white);
     return page;
+}
+
+// The rightmost column with ink between two rows (inclusive), or -1.
+int rightmostInk(const QImage &page, int top, int bottom)
+{
+    for (int x = page.width() - 1; x >= 0; --x)
+        for (int y = std::max(0, top); y <= std::min(bottom, page.height() - 1); ++y)
+            if (page.pixel(x, y) != qRgb(255, 255, 255))
+                return x;
+    return -1;
 }
 
 bool inkedAt(const QImage &page, double x, double y)
@@ -96,7 +105,7 @@ private slots:
     {
         TableSheet sheet;
         sheet.store(QString(), QString(), QString());
-        QCOMPARE(sheet.SheetRows, 1);
+        QCOMPARE(sheet.rows, QList<SheetRow>{SheetRow{}});
         const SheetPage page = layoutTableSheet(sheet, W, H, OneTwip, 10000).first();
         QCOMPARE(page.texts.size(), 7 + 3);
         QVERIFY(page.texts.last().text.isEmpty());
@@ -119,8 +128,7 @@ private slots:
 
     void sheetIsDrawnWhereTheLayoutSaysOnARealPage()
     {
-        TableSheet sheet = sheetOf(3);
-        sheet.SheetWidth = 0;
+        const TableSheet sheet = sheetOf(3);
         QImage page = page300dpi();
         QPainter painter(&page);
         QFont font(QStringLiteral("IPAGothic"));
@@ -130,7 +138,6 @@ private slots:
         const double h = QFontMetricsF(font, &page).height();
         QVERIFY(drawTableSheet(painter, sheet, [] { return false; }));
         painter.end();
-        QCOMPARE(sheet.SheetWidth, 30);
         // Thick column lines and box edges, thin row lines, nothing past the box.
         QVERIFY(inkedAt(page, 11 * w, 2.5 * h));
         QVERIFY(inkedAt(page, 20 * w, 4.5 * h));
@@ -142,27 +149,49 @@ private slots:
         QVERIFY(!inkedAt(page, 31 * w, 3 * h));
     }
 
-    void listPrintout()
+    // Row i is i + 1 letters "I" long, so the right end of the ink on a line
+    // tells which row stands there. Lines are one line spacing of the font
+    // apart from the top of each page, and as many lines go on a page as fit
+    // wholly; the next row starts the next page at its top.
+    void longListGoesOnOverPagesLineByLine()
     {
-        QImage first = page300dpi(QSize(1200, 400));
-        QList<QImage> pages{first};
+        constexpr int Rows = 40;
+        constexpr QSize PageSize(1200, 400);
+        QFont font(QStringLiteral("IPAGothic"));
+        font.setPixelSize(30);
+        QImage probe = page300dpi(PageSize);
+        const QFontMetricsF metrics(font, &probe);
+        const double spacing = metrics.lineSpacing();
+        const double letter = metrics.horizontalAdvance(u'I');
+        const int perPage = int(PageSize.height() / spacing);
+
+        QList<QImage> pages{page300dpi(PageSize)};
         QPainter painter(&pages.last());
-        int pagesStarted = 0;
+        painter.setFont(font);
         QStringList rows;
-        for (int i = 0; i < 40; ++i)
-            rows.append(QStringLiteral("☆leaf%1.jpg 12.3ｃｍ2").arg(i));
+        for (int i = 0; i < Rows; ++i)
+            rows.append(QString(i + 1, u'I'));
         const bool ok = drawResultsList(painter, rows, [&] {
-            ++pagesStarted;
             painter.end();
-            pages.append(page300dpi(QSize(1200, 400)));
-            return painter.begin(&pages.last());
+            pages.append(page300dpi(PageSize));
+            const bool started = painter.begin(&pages.last());
+            painter.setFont(font);
+            return started;
         });
         painter.end();
         QVERIFY(ok);
-        const double lineHeight = QFontMetricsF(painter.font(), &first).lineSpacing();
-        const int perPage = int(400 / lineHeight);
-        QCOMPARE(pagesStarted, (40 + perPage - 1) / perPage - 1);
-        QVERIFY(!pages.first().isNull());
+
+        QCOMPARE(pages.size(), (Rows + perPage - 1) / perPage);
+        for (int i = 0; i < Rows; ++i) {
+            const QImage &page = pages[i / perPage];
+            const int top = int((i % perPage) * spacing);
+            const int right = rightmostInk(page, top + 1, int(top + spacing) - 1);
+            QVERIFY2(right > (i + 1) * letter - letter && right <= (i + 1) * letter + 1,
+                     qPrintable(QStringLiteral("row %1 ends at %2").arg(i).arg(right)));
+        }
+        // Below the last line of the last page nothing is drawn.
+        const int lastTop = int(((Rows - 1) % perPage + 1) * spacing);
+        QCOMPARE(rightmostInk(pages.last(), lastTop + 1, PageSize.height() - 1), -1);
     }
 
     void emptyListDrawsNothing()

@@ -1,6 +1,5 @@
 #include "support/MainWindowHarness.h"
 
-#include "core/measurement/PointCount.h"
 #include "ui/widgets/CanvasView.h"
 #include "ui/widgets/MousePointer.h"
 #include "ui/widgets/ProgressStrip.h"
@@ -8,8 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-using namespace mirubena;
 
 namespace {
 
@@ -22,8 +19,7 @@ void markTwoSquares(RasterCanvas &canvas)
         canvas.lineTo(r.bottomRight());
         canvas.lineTo(r.bottomLeft());
         canvas.lineTo(r.topLeft());
-        canvas.setFillColour(colour);
-        canvas.floodFill(r.center());
+        canvas.floodFill(r.center(), colour);
     };
     square(QRect(QPoint(10, 10), QPoint(110, 110)), Packed::Red);
     square(QRect(QPoint(200, 100), QPoint(400, 350)), Packed::Green);
@@ -46,31 +42,40 @@ class TestCountingWindow : public QObject
     Q_OBJECT
 
 private slots:
+    // The red square's inside runs from 11 to 109 on both axes, the green
+    // one's from 201 to 399 across and 101 to 349 down; the grid samples
+    // multiples of 2 (normal) or 4 (turbo) on each axis.
     void countsFillTheFields_data()
     {
         QTest::addColumn<bool>("turbo");
         QTest::addColumn<bool>("marked");
-        QTest::newRow("normal, white canvas") << false << false;
-        QTest::newRow("turbo, white canvas") << true << false;
-        QTest::newRow("normal, marked") << false << true;
-        QTest::newRow("turbo, marked") << true << true;
+        QTest::addColumn<QString>("green");
+        QTest::addColumn<QString>("red");
+        QTest::newRow("normal, white canvas") << false << false << QString() << QString();
+        QTest::newRow("turbo, white canvas") << true << false << QString() << QString();
+        // 202..398 by 2 is 99 columns, 102..348 by 2 is 124 rows; 12..108 by 2 is 49.
+        QTest::newRow("normal, marked")
+            << false << true << QString::number(99 * 124) << QString::number(49 * 49);
+        // 204..396 by 4 is 49 columns, 104..348 by 4 is 62 rows; 12..108 by 4 is 25.
+        QTest::newRow("turbo, marked")
+            << true << true << QString::number(49 * 62) << QString::number(25 * 25);
     }
     void countsFillTheFields()
     {
         QFETCH(bool, turbo);
         QFETCH(bool, marked);
+        QFETCH(QString, green);
+        QFETCH(QString, red);
         MainWindowHarness h;
         if (marked)
             markTwoSquares(h.form.Picture1->canvas());
         h.form.Text3->setText(QStringLiteral("5.0"));
-        const CountMode &mode = turbo ? CountMode::Turbo : CountMode::Normal;
-        const PointCounts expected = countPoints(h.form.Picture1->canvas().image(), mode);
         const QImage before = h.form.Picture1->canvas().image();
 
         QTest::mouseClick(turbo ? h.form.Command6 : h.form.Command1, Qt::LeftButton);
 
-        QCOMPARE(h.form.Text2->text(), marked ? QString::number(expected.green) : QString());
-        QCOMPARE(h.form.Text4->text(), marked ? QString::number(expected.red) : QString());
+        QCOMPARE(h.form.Text2->text(), green);
+        QCOMPARE(h.form.Text4->text(), red);
         QCOMPARE(h.form.Text3->text(), QString());
         QCOMPARE(h.form.Text8->text(), turbo ? QStringLiteral("★") : QStringLiteral("☆"));
         QVERIFY(h.form.Image8->isVisible());
@@ -78,11 +83,6 @@ private slots:
         QVERIFY(stripIsClear(h.form.Picture3));
         QCOMPARE(mousePointer(), MousePointer::Arrow);
         QCOMPARE(h.form.Picture1->canvas().image(), before); // counting never changes the canvas
-        if (marked) {
-            // The red square's inside runs from 11 to 109 on both axes.
-            QCOMPARE(expected.red, turbo ? 25 * 25 : 49 * 49);
-            QVERIFY(expected.green > 0);
-        }
     }
 };
 

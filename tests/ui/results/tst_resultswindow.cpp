@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -44,18 +43,7 @@ class TestResultsWindow : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    QString m_previous;
-
 private slots:
-    void initTestCase()
-    {
-        m_previous = QDir::currentPath();
-        QDir::setCurrent(m_dir.path());
-    }
-    void cleanupTestCase() { QDir::setCurrent(m_previous); }
-    void init() { QFile::remove(QStringLiteral("Zelk.dat")); }
-
     void noCommandAtStartShowsAnEmptyList()
     {
         MainWindowHarness h;
@@ -122,7 +110,7 @@ private slots:
             QTest::mouseClick(results->Command5, Qt::LeftButton);
             QCOMPARE(results->cursor().shape(), Qt::ArrowCursor);
         });
-        QFile file(QStringLiteral("Zelk.dat"));
+        QFile file(QDir(h.env.dataFolder).filePath(QStringLiteral("Zelk.dat")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll().count("\r\n"), 4);
         const QStringList two{record("a,b.jpg"), record("  spaced.jpg")};
@@ -172,10 +160,8 @@ private slots:
             QTest::keyClick(results->Command1, Qt::Key_Space);
             QTest::keyClick(results->Command1, Qt::Key_Space);
         });
-        QCOMPARE(h.form.tableSheet().SheetRows, 2);
-        QCOMPARE(h.form.tableSheet().SheetFile, (QStringList{"leaf.jpg", "leaf.jpg"}));
-        QCOMPARE(h.form.tableSheet().SheetArea, (QStringList{"12.3", "12.3"}));
-        QCOMPARE(h.form.tableSheet().SheetPoints, (QStringList{"2456", "2456"}));
+        const mirubena::SheetRow row{"leaf.jpg", "12.3", "2456"};
+        QCOMPARE(h.form.tableSheet().rows, (QList<mirubena::SheetRow>{row, row}));
         QCOMPARE(h.env.recordingPrinter.documents.size(), 2); // one document per press
     }
 
@@ -190,7 +176,7 @@ private slots:
         });
         QCOMPARE(h.env.messages, (QStringList{"プリンターが見つかりません", "プリンターが見つかりません"}));
         QCOMPARE(h.form.resultsWindow()->list()->rowCount(), 1);
-        QCOMPARE(h.form.tableSheet().SheetRows, 1);
+        QCOMPARE(h.form.tableSheet().rows.size(), 1);
     }
 
     void tableRowsOutliveTheResultsWindow()
@@ -201,7 +187,7 @@ private slots:
             results->close();
         });
         inResultsWindow(h, [](Form3 *results) { QTest::mouseClick(results->Command1, Qt::LeftButton); });
-        QCOMPARE(h.form.tableSheet().SheetRows, 2);
+        QCOMPARE(h.form.tableSheet().rows.size(), 2);
     }
 };
 
