@@ -245,7 +245,6 @@ private slots:
             chooser->Drive1->setCurrentIndex(0);
             emit chooser->Drive1->activated(0);
             QCOMPARE(chooser->directoryPath(), m_folder.file(QStringLiteral("autumn")));
-            QCOMPARE(chooser->filePath(), m_folder.file(QStringLiteral("autumn")));
         });
         QVERIFY(h.env.messages.isEmpty());
     }

@@ -299,7 +299,7 @@ private slots:
             QTest::keyClick(results->List1, Qt::Key_Escape); // nothing else happens
             chooseFromMenu(results, QStringLiteral("表を PDF に保存…"));
         });
-        QCOMPARE(h.form.tableSheet().SheetRows, 1);
+        QCOMPARE(h.form.tableSheet().rows.size(), 1);
         QCOMPARE(h.env.saveDialogs, QStringList{QStringLiteral("表を PDF に保存|%1|PDF ファイル (*.pdf)")
                                                     .arg(inDir(QStringLiteral("測定結果の表.pdf")))});
         QCOMPARE(pdfPages(path), 1);
@@ -338,7 +338,7 @@ private slots:
         QVERIFY(h.env.messages.isEmpty());
         QVERIFY(h.env.recordingPrinter.documents.isEmpty());
         // The press stores its row whether or not it is printed.
-        QCOMPARE(h.form.tableSheet().SheetRows, tableSheet ? 1 : 0);
+        QCOMPARE(h.form.tableSheet().rows.size(), tableSheet ? 1 : 0);
         QCOMPARE(h.env.saveDialogs.size(), yes ? 1 : 0);
         QCOMPARE(QFile::exists(path), yes);
         if (yes) {
