@@ -4,13 +4,14 @@
 #   install-deps.sh --test   also what the tests need: CUPS with cups-pdf and poppler
 #                            for printing, Xvfb and xdotool for the real-window
 #                            test, clang's runtime for the fuzzers, desktop-file-utils
-#                            for checking the menu entry
+#                            for checking the menu entry, Google Benchmark for the
+#                            timings
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic fonts-vlgothic)
 if [ "${1:-}" = "--test" ]; then
     packages+=(cups printer-driver-cups-pdf poppler-utils xvfb xauth xdotool clang libclang-rt-14-dev
-               desktop-file-utils)
+               desktop-file-utils libbenchmark-dev)
 fi
 
 missing=()
