@@ -3,6 +3,7 @@
 #include "core/canvas/StripSurface.h"
 #include "core/measurement/PointCount.h"
 #include "core/results/DataFileCodec.h"
+#include "floors.h"
 
 #include <QStringDecoder>
 
@@ -40,6 +41,40 @@ void BM_Fill4000x3000(benchmark::State &state)
     fillWhole(state, QSize(4000, 3000));
 }
 BENCHMARK(BM_Fill4000x3000)->Unit(benchmark::kMillisecond);
+
+// The fill's floor: every pixel written once, row by row, with no look at
+// what was there.
+void touchWhole(benchmark::State &state, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    bool red = true;
+    for (auto _ : state) {
+        const QRgb colour = red ? qRgb(255, 0, 0) : qRgb(0, 255, 0);
+        for (int y = 0; y < size.height(); ++y) {
+            QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            std::fill(line, line + size.width(), colour);
+        }
+        red = !red;
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * size.width() * size.height());
+}
+
+void BM_TouchCanvas(benchmark::State &state)
+{
+    touchWhole(state, CanvasSize);
+}
+BENCHMARK(BM_TouchCanvas)->Unit(benchmark::kMillisecond);
+
+void BM_Touch4000x3000(benchmark::State &state)
+{
+    touchWhole(state, QSize(4000, 3000));
+}
+BENCHMARK(BM_Touch4000x3000)->Unit(benchmark::kMillisecond);
+
+const floors::FloorOf fillCanvas("BM_FillCanvas", "BM_TouchCanvas");
+const floors::FloorOf fillLarge("BM_Fill4000x3000", "BM_Touch4000x3000");
 
 void BM_LineWidth(benchmark::State &state)
 {
@@ -96,6 +131,54 @@ void BM_CountTurbo(benchmark::State &state)
 }
 BENCHMARK(BM_CountTurbo)->Unit(benchmark::kMicrosecond);
 
+void BM_CountNormalAlone(benchmark::State &state)
+{
+    const RasterCanvas canvas = markedCanvas();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(countPoints(canvas.image(), CountMode::Normal));
+}
+BENCHMARK(BM_CountNormalAlone)->Unit(benchmark::kMicrosecond);
+
+// The count's floor: the same samples in the same order, read straight from
+// the image's memory.
+void bareGridLoop(benchmark::State &state, const CountMode &mode)
+{
+    const RasterCanvas canvas = markedCanvas();
+    const QImage &image = canvas.image();
+    const int lastX = std::min(mode.last, image.width() - 1);
+    const int lastY = std::min(mode.last, image.height() - 1);
+    const uchar *const bits = image.constBits();
+    const qsizetype stride = image.bytesPerLine();
+    for (auto _ : state) {
+        long long green = 0, red = 0;
+        for (int x = 0; x <= lastX; x += mode.step) {
+            for (int y = 0; y <= lastY; y += mode.step) {
+                const QRgb p = reinterpret_cast<const QRgb *>(bits + y * stride)[x];
+                green += (p & 0xffffff) == 0x00ff00;
+                red += (p & 0xffffff) == 0xff0000;
+            }
+        }
+        benchmark::DoNotOptimize(green);
+        benchmark::DoNotOptimize(red);
+    }
+}
+
+void BM_GridLoopNormal(benchmark::State &state)
+{
+    bareGridLoop(state, CountMode::Normal);
+}
+BENCHMARK(BM_GridLoopNormal)->Unit(benchmark::kMicrosecond);
+
+void BM_GridLoopTurbo(benchmark::State &state)
+{
+    bareGridLoop(state, CountMode::Turbo);
+}
+BENCHMARK(BM_GridLoopTurbo)->Unit(benchmark::kMicrosecond);
+
+const floors::FloorOf countAlone("BM_CountNormalAlone", "BM_GridLoopNormal");
+const floors::FloorOf countNormal("BM_CountNormal", "BM_GridLoopNormal");
+const floors::FloorOf countTurbo("BM_CountTurbo", "BM_GridLoopTurbo");
+
 QStringList recordLines(int count)
 {
     QStringList lines;
@@ -131,6 +214,8 @@ void BM_DecodeOnly100k(benchmark::State &state)
 }
 BENCHMARK(BM_DecodeOnly100k)->Unit(benchmark::kMillisecond);
 
+const floors::FloorOf load100k("BM_Load100k", "BM_DecodeOnly100k");
+
 // A file that is not Shift_JIS at all: every line takes the careful path.
 void BM_LoadNoise1MB(benchmark::State &state)
 {
@@ -146,5 +231,3 @@ void BM_LoadNoise1MB(benchmark::State &state)
 BENCHMARK(BM_LoadNoise1MB)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

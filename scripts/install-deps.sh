@@ -13,6 +13,7 @@ if [ "${1:-}" = "--test" ]; then
         xvfb xauth xdotool x11-utils  # the real-window tests and their window titles
         clang libclang-rt-14-dev  # the fuzzers
         desktop-file-utils        # checking the menu entry
+        libbenchmark-dev          # the timings, each beside its floor
     )
 fi
 

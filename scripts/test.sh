@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test through CTest:
-# the normal build, the same build under AddressSanitizer, UndefinedBehavior-
+# the normal build (the benchmarks included, with a quick smoke run of them), the same build under AddressSanitizer, UndefinedBehavior-
 # Sanitizer and LeakSanitizer, and a short run of each libFuzzer target.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"

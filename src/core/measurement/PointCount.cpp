@@ -15,17 +15,28 @@ PointCounts countPoints(const QImage &canvas, const CountMode &mode, const std::
     constexpr QRgb green = Packed::toRgb(Packed::Green) & RGB_MASK;
     constexpr QRgb red = Packed::toRgb(Packed::Red) & RGB_MASK;
     PointCounts counts;
+    const int width = canvas.width();
     const int lastY = std::min(mode.last, canvas.height() - 1);
-    for (int x = 0; x <= mode.last; x += mode.step) {
+    const int step = mode.step;
+    // Walk the rows by pointer: asking the image for each row is an
+    // out-of-line call per sample and costs more than the sample itself.
+    const uchar *const bits = canvas.constBits();
+    const qsizetype rowStep = canvas.bytesPerLine() * step;
+    for (int x = 0; x <= mode.last; x += step) {
         if (onColumn)
             onColumn(x);
-        if (x >= canvas.width())
+        if (x >= width)
             continue;
-        for (int y = 0; y <= lastY; y += mode.step) {
-            const QRgb p = reinterpret_cast<const QRgb *>(canvas.constScanLine(y))[x] & RGB_MASK;
-            counts.green += p == green;
-            counts.red += p == red;
+        qsizetype offset = qsizetype(x) * qsizetype(sizeof(QRgb));
+        int greens = 0;
+        int reds = 0;
+        for (int y = 0; y <= lastY; y += step, offset += rowStep) {
+            const QRgb p = *reinterpret_cast<const QRgb *>(bits + offset) & RGB_MASK;
+            greens += p == green;
+            reds += p == red;
         }
+        counts.green += greens;
+        counts.red += reds;
     }
     return counts;
 }
