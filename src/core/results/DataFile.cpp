@@ -11,7 +11,7 @@ namespace DataFile {
 
 namespace {
 
-constexpr qint64 Piece = 1 << 20;
+constexpr qint64 Piece = 64 * 1024;
 
 QString nameOf(const QString &path)
 {

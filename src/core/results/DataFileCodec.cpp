@@ -202,7 +202,7 @@ void LineDecoder::decodeWholeLines(QByteArrayView bytes)
 QStringList decodeLines(QByteArrayView bytes)
 {
     LineDecoder decoder;
-    constexpr qsizetype Piece = 256 * 1024;
+    constexpr qsizetype Piece = 64 * 1024;
     for (qsizetype at = 0; at < bytes.size(); at += Piece)
         decoder.feed(bytes.sliced(at, std::min(Piece, bytes.size() - at)));
     return decoder.finish();
