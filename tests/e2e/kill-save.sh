@@ -15,9 +15,12 @@ for tool in Xvfb xdotool; do
 done
 
 work=$(mktemp -d)
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display itself and writes its number: a display chosen
+# at random could be one another test's server holds, and vanish with it.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+display=:$(head -1 "$work/display")
 program_pid=""
 cleanup() { kill -9 $program_pid 2>/dev/null; kill "$xvfb" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
@@ -28,6 +31,9 @@ fail() {
     echo "FAIL: $*"
     echo "--- what the program printed:"
     cat "$work/program.log" 2>/dev/null
+    echo "--- the X server ($display):"
+    cat "$work/xvfb.log" 2>/dev/null
+    kill -0 "$xvfb" 2>/dev/null || echo "(it has ended)"
     exit 1
 }
 window_of() { # waits for a window by title; prints its id
@@ -51,22 +57,31 @@ mv line old.dat
 cat old.dat old.dat >new.dat # what a whole save makes of it: the list is the file's own lines
 
 # Starts the program on the old file, opens the results window, loads, and
-# clicks save; t0 is the moment of the click.
-start_save() {
+# clicks save; t0 is the moment of the click. On a busy machine a window can
+# be late or a click missed: such a start is ended and tried again, as it is
+# not what this test is about.
+try_start_save() {
     cp old.dat Zelk.dat
     "$program" >>"$work/program.log" 2>&1 &
     program_pid=$!
-    main=$(window_of "ミルベナ") || fail "the main window did not appear"
-    xdotool windowsize "$main" 1020 730
-    sleep 0.3
+    main=$(window_of "ミルベナ") || return 1
+    xdotool windowsize --sync "$main" 1020 730
+    sleep 0.5
     read -r mx my < <(origin_of "$main")
     xdotool mousemove --sync $((mx + 16 + 864 + 56)) $((my + 512 + 168 + 12)) click 1 # いいえ
-    results=$(window_of "測定結果") || fail "the results window did not open"
-    sleep 0.3
+    results=$(window_of "測定結果") || return 1
+    sleep 0.5
     read -r rx ry < <(origin_of "$results")
     xdotool mousemove --sync $((rx + 248 + 52)) $((ry + 8 + 24)) click 1 # データ読み込み
     xdotool mousemove --sync $((rx + 136 + 52)) $((ry + 8 + 24)) click 1 # データ保存
     t0=$(now_ms)
+}
+start_save() {
+    for _ in 1 2 3; do
+        try_start_save && return 0
+        kill -9 "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null
+    done
+    fail "the program's windows did not appear three times running"
 }
 
 same() { cmp -s "$1" "$2"; }
