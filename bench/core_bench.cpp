@@ -2,10 +2,7 @@
 #include "core/canvas/RasterCanvas.h"
 #include "core/canvas/StripSurface.h"
 #include "core/measurement/PointCount.h"
-#include "core/results/DataFileCodec.h"
 #include "floors.h"
-
-#include <QStringDecoder>
 
 #include <benchmark/benchmark.h>
 
@@ -178,56 +175,5 @@ BENCHMARK(BM_GridLoopTurbo)->Unit(benchmark::kMicrosecond);
 const floors::FloorOf countAlone("BM_CountNormalAlone", "BM_GridLoopNormal");
 const floors::FloorOf countNormal("BM_CountNormal", "BM_GridLoopNormal");
 const floors::FloorOf countTurbo("BM_CountTurbo", "BM_GridLoopTurbo");
-
-QStringList recordLines(int count)
-{
-    QStringList lines;
-    for (int i = 0; i < count; ++i)
-        lines.append(QStringLiteral("☆leaf%1.jpg 12.3ｃｍ2 （ 点の数･･2456個 ）  10月22日 午後 3:05").arg(i));
-    return lines;
-}
-
-void BM_Save100kEncode(benchmark::State &state)
-{
-    const QStringList lines = recordLines(100000);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(DataFileCodec::encodeLines(lines));
-}
-BENCHMARK(BM_Save100kEncode)->Unit(benchmark::kMillisecond);
-
-void BM_Load100k(benchmark::State &state)
-{
-    const QByteArray bytes = DataFileCodec::encodeLines(recordLines(100000)).bytes;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(DataFileCodec::decodeLines(bytes));
-}
-BENCHMARK(BM_Load100k)->Unit(benchmark::kMillisecond);
-
-void BM_DecodeOnly100k(benchmark::State &state)
-{
-    const QByteArray bytes = DataFileCodec::encodeLines(recordLines(100000)).bytes;
-    for (auto _ : state) {
-        QStringDecoder decoder("windows-31j", QStringConverter::Flag::Stateless);
-        const QString text = decoder(bytes);
-        benchmark::DoNotOptimize(text.constData());
-    }
-}
-BENCHMARK(BM_DecodeOnly100k)->Unit(benchmark::kMillisecond);
-
-const floors::FloorOf load100k("BM_Load100k", "BM_DecodeOnly100k");
-
-// A file that is not Shift_JIS at all: every line takes the careful path.
-void BM_LoadNoise1MB(benchmark::State &state)
-{
-    QByteArray bytes(1 << 20, '\0');
-    quint32 x = 12345;
-    for (char &b : bytes) {
-        x = x * 1103515245u + 12345u;
-        b = char(x >> 24);
-    }
-    for (auto _ : state)
-        benchmark::DoNotOptimize(DataFileCodec::decodeLines(bytes));
-}
-BENCHMARK(BM_LoadNoise1MB)->Unit(benchmark::kMillisecond);
 
 } // namespace

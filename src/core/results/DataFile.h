@@ -1,15 +1,19 @@
 #pragma once
 
+#include <QFileDevice>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 // The data file "Zelk.dat" in the current folder: saving appends the list as
-// CP932 lines, loading reads every line back. Nothing here ever truncates
-// what was in the file before.
+// CP932 lines, loading reads every line back. Nothing here ever loses what
+// was in the file before.
 namespace DataFile {
 
 inline constexpr const char *FileName = "Zelk.dat";
+// Far above any real data file; past it reading stops rather than filling
+// the memory (a link to an endless device, say).
+inline constexpr qint64 MaxBytes = qint64(1) << 30;
 
 struct SaveOutcome
 {
@@ -18,8 +22,11 @@ struct SaveOutcome
     QList<int> replacedRows; // saved with "?" for characters CP932 has no code for
 };
 
-// Appends all lines in one write. On a failed write the file is cut back to
-// the size it had before, so it never keeps part of a batch.
+// Appends all lines at once or not at all: the old content and the new lines
+// go to a temporary file beside the data file, which is flushed to disk and
+// then renamed over it, so whatever happens the file is either as it was or
+// has every new line. A last line without its end gets CR LF first, so the
+// first new record does not join it. Only a regular file (or none) is saved to.
 SaveOutcome append(const QString &path, const QStringList &lines);
 
 struct LoadOutcome
@@ -27,11 +34,22 @@ struct LoadOutcome
     bool ok = false;
     QString error;
     QStringList lines;
+    int unreadableLines = 0; // lines with bytes that are not Shift_JIS
 };
 
+// Reads a regular file only, and at most MaxBytes of it.
 LoadOutcome load(const QString &path);
 
-// The message for rows saved with replacements (0-based rows in, 1-based out).
+// The message for rows saved with replacements (0-based rows in, 1-based out):
+// the first few rows and how many more, so the box always fits the screen.
 QString replacedRowsMessage(const QList<int> &rows);
+
+// The message after loading lines that could not be read as Shift_JIS.
+QString unreadableLinesMessage(int lines);
+
+// Why a write failed, in words a user can act on: a disk without room for
+// the bytes says so, whatever the system reported.
+QString writeFailureReason(QFileDevice::FileError error, const QString &systemText, qint64 bytesNeeded,
+                           qint64 bytesAvailable);
 
 } // namespace DataFile

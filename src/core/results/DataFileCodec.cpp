@@ -3,7 +3,9 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace DataFileCodec {
 
@@ -68,25 +70,51 @@ QString decodeCarefully(QByteArrayView line)
     return text;
 }
 
-QString decodeLine(QByteArrayView line)
+QString decodeLine(QByteArrayView line, int *unreadable)
 {
     QStringDecoder decoder(CodecName, QStringConverter::Flag::Stateless);
     QString text = decoder(line);
-    return decoder.hasError() ? decodeCarefully(line) : text;
+    if (!decoder.hasError())
+        return text;
+    ++*unreadable;
+    return decodeCarefully(line);
 }
 
-// Calls take(line) for every line of the text or bytes: CR, LF or CR LF ends
-// a line, and a last line without an end still counts.
-template <typename Text, typename Take> void forEachLine(const Text &text, Take take)
+// Calls take(line) for every line of bytes: CR, LF or CR LF ends a line, and
+// a last line without an end still counts.
+template <typename Take> void forEachLine(QByteArrayView bytes, Take take)
 {
-    const qsizetype size = text.size();
+    const qsizetype size = bytes.size();
     qsizetype start = 0;
     while (start < size) {
         qsizetype end = start;
-        while (end < size && text[end] != '\r' && text[end] != '\n')
+        while (end < size && bytes[end] != '\r' && bytes[end] != '\n')
             ++end;
+        take(bytes.sliced(start, end - start));
+        start = end + (end + 1 < size && bytes[end] == '\r' && bytes[end + 1] == '\n' ? 2 : 1);
+    }
+}
+
+// The same for decoded text, searching for the line ends with indexOf: each
+// kind of end is searched for again only once it has been passed.
+template <typename Take> void forEachLine(const QString &text, Take take)
+{
+    const qsizetype size = text.size();
+    qsizetype start = 0;
+    qsizetype nextCr = text.indexOf(u'\r');
+    qsizetype nextLf = text.indexOf(u'\n');
+    while (start < size) {
+        if (nextCr != -1 && nextCr < start)
+            nextCr = text.indexOf(u'\r', start);
+        if (nextLf != -1 && nextLf < start)
+            nextLf = text.indexOf(u'\n', start);
+        qsizetype end = size;
+        if (nextCr != -1)
+            end = nextCr;
+        if (nextLf != -1 && nextLf < end)
+            end = nextLf;
         take(text.sliced(start, end - start));
-        start = end + (end + 1 < size && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
+        start = end + (end == nextCr && end + 1 == nextLf ? 2 : 1);
     }
 }
 
@@ -125,17 +153,59 @@ Encoded encodeLines(const QStringList &lines)
 }
 
 // CR and LF never occur inside a CP932 character (trail bytes start at 0x40),
-// so the bytes can be split into lines before decoding.
-QStringList decodeLines(QByteArrayView bytes)
+// so the bytes can be cut at line ends before decoding.
+void LineDecoder::feed(QByteArrayView bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    if (m_afterCr && bytes.front() == '\n')
+        bytes = bytes.sliced(1);
+    m_afterCr = false;
+    qsizetype last = bytes.size() - 1;
+    while (last >= 0 && bytes[last] != '\n' && bytes[last] != '\r')
+        --last;
+    if (last < 0) {
+        m_partial += bytes;
+        return;
+    }
+    if (m_partial.isEmpty()) {
+        decodeWholeLines(bytes.first(last + 1));
+    } else {
+        m_partial += bytes.first(last + 1);
+        decodeWholeLines(m_partial);
+        m_partial.clear();
+    }
+    m_afterCr = bytes[last] == '\r' && last == bytes.size() - 1;
+    m_partial = bytes.sliced(last + 1).toByteArray();
+}
+
+QStringList LineDecoder::finish()
+{
+    if (!m_partial.isEmpty())
+        decodeWholeLines(m_partial);
+    m_partial.clear();
+    return std::exchange(m_lines, {});
+}
+
+// The fast path decodes the piece at once; a piece with invalid bytes is
+// decoded line by line, so only its bad lines take the careful way.
+void LineDecoder::decodeWholeLines(QByteArrayView bytes)
 {
     QStringDecoder decoder(CodecName, QStringConverter::Flag::Stateless);
     const QString text = decoder(bytes);
-    QStringList lines;
     if (!decoder.hasError())
-        forEachLine(text, [&lines](QString line) { lines.append(std::move(line)); });
+        forEachLine(text, [this](QString line) { m_lines.append(std::move(line)); });
     else
-        forEachLine(bytes, [&lines](QByteArrayView line) { lines.append(decodeLine(line)); });
-    return lines;
+        forEachLine(bytes, [this](QByteArrayView line) { m_lines.append(decodeLine(line, &m_unreadable)); });
+}
+
+QStringList decodeLines(QByteArrayView bytes)
+{
+    LineDecoder decoder;
+    constexpr qsizetype Piece = 64 * 1024;
+    for (qsizetype at = 0; at < bytes.size(); at += Piece)
+        decoder.feed(bytes.sliced(at, std::min(Piece, bytes.size() - at)));
+    return decoder.finish();
 }
 
 } // namespace DataFileCodec

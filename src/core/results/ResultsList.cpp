@@ -9,22 +9,35 @@ QVariant ResultsList::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows.size())
         return {};
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-        return m_rows.at(index.row());
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+        const QString &row = m_rows.at(index.row());
+        if (row.size() <= ShownCharacters)
+            return row;
+        return row.left(ShownCharacters) + QChar(0x2026); // …
+    }
     return {};
 }
 
 void ResultsList::append(const QString &row)
 {
-    append(QStringList{row});
+    appendRows(QStringList{row});
+    ++m_unsaved;
 }
 
-void ResultsList::append(const QStringList &rows)
+void ResultsList::appendLoaded(QStringList rows)
+{
+    appendRows(std::move(rows));
+}
+
+void ResultsList::appendRows(QStringList rows)
 {
     if (rows.isEmpty())
         return;
     const int first = int(m_rows.size());
     beginInsertRows({}, first, first + int(rows.size()) - 1);
-    m_rows += rows;
+    if (m_rows.isEmpty())
+        m_rows = std::move(rows); // a big load is not copied
+    else
+        m_rows += rows;
     endInsertRows();
 }

@@ -5,20 +5,34 @@
 
 // The measurement records of this session, in the order they were made or
 // loaded. It only grows; the results window that owns it is what discards it.
+// It counts the records made in this run since the last successful save:
+// those are what leaving would lose.
 class ResultsList : public QAbstractListModel
 {
     Q_OBJECT
 
 public:
+    // A row is shown cut to this many characters (it stays whole in the list):
+    // eliding a huge row on every repaint would freeze the window.
+    static constexpr int ShownCharacters = 300;
+
     using QAbstractListModel::QAbstractListModel;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
     const QStringList &rows() const { return m_rows; }
+    // A record calculated now: unsaved until the next successful save.
     void append(const QString &row);
-    void append(const QStringList &rows);
+    // Rows read from the data file: they are already saved.
+    void appendLoaded(QStringList rows);
+
+    int unsavedCount() const { return m_unsaved; }
+    void markSaved() { m_unsaved = 0; }
 
 private:
+    void appendRows(QStringList rows);
+
     QStringList m_rows;
+    int m_unsaved = 0;
 };

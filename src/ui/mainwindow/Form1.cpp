@@ -65,9 +65,13 @@ void Form1::setPicture(const QImage &picture, const QString &fileName)
 }
 
 // Closing the main window ends the program, also while a hidden results
-// window still exists.
+// window still exists; records not yet saved are offered a save first.
 void Form1::closeEvent(QCloseEvent *event)
 {
+    if (m_results && !m_results->mayLeave()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     m_env.quit();
 }

@@ -68,20 +68,50 @@ Form3::Form3(Environment &environment, mirubena::TableSheet &sheet,
     setTabOrder(Command5, Command6);
 
     connect(Command4, &QPushButton::clicked, this, &Form3::printList);
-    connect(Command3, &QPushButton::clicked, this, &Form3::save);
+    connect(Command3, &QPushButton::clicked, this, [this] { save(); });
     connect(Command5, &QPushButton::clicked, this, &Form3::load);
     connect(Command6, &QPushButton::clicked, this, &QWidget::hide);
-    connect(Command2, &QPushButton::clicked, this, [this] { m_env.quit(); });
+    connect(Command2, &QPushButton::clicked, this, &Form3::exit);
     connect(Command1, &QPushButton::clicked, this, &Form3::printTableSheet);
 
     resize(Twips::toPixels(10575), Twips::toPixels(5550));
     move(Twips::toPixels(4320), Twips::toPixels(2010));
 }
 
+// The close box destroys the window and its list.
 void Form3::closeEvent(QCloseEvent *event)
 {
+    if (!mayLeave()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     emit discarded();
+}
+
+void Form3::exit()
+{
+    if (mayLeave())
+        m_env.quit();
+}
+
+bool Form3::mayLeave()
+{
+    const int unsaved = m_list->unsavedCount();
+    if (unsaved == 0)
+        return true;
+    const QString question =
+        QStringLiteral("保存していない測定結果が %1 件あります。Zelk.dat に保存してから終わりますか？")
+            .arg(unsaved);
+    switch (m_env.askQuestion(this, question, true)) {
+    case Environment::Answer::Yes:
+        return save();
+    case Environment::Answer::No:
+        return true;
+    case Environment::Answer::Cancel:
+        break;
+    }
+    return false;
 }
 
 // Zelk.dat in the folder the program was started from.
@@ -90,25 +120,33 @@ QString Form3::dataFilePath() const
     return QDir(m_env.dataDirectory()).filePath(QString::fromLatin1(DataFile::FileName));
 }
 
-void Form3::save()
+bool Form3::save()
 {
     setCursor(Qt::WaitCursor);
     const DataFile::SaveOutcome outcome = DataFile::append(dataFilePath(), m_list->rows());
     unsetCursor();
-    if (!outcome.ok)
+    if (!outcome.ok) {
         m_env.showMessage(this, outcome.error);
-    else if (!outcome.replacedRows.isEmpty())
+        return false;
+    }
+    m_list->markSaved();
+    if (!outcome.replacedRows.isEmpty())
         m_env.showMessage(this, DataFile::replacedRowsMessage(outcome.replacedRows));
+    return true;
 }
 
 void Form3::load()
 {
-    const DataFile::LoadOutcome outcome = DataFile::load(dataFilePath());
+    setCursor(Qt::WaitCursor);
+    DataFile::LoadOutcome outcome = DataFile::load(dataFilePath());
+    unsetCursor();
     if (!outcome.ok) {
         m_env.showMessage(this, outcome.error);
         return;
     }
-    m_list->append(outcome.lines);
+    m_list->appendLoaded(std::move(outcome.lines));
+    if (outcome.unreadableLines > 0)
+        m_env.showMessage(this, DataFile::unreadableLinesMessage(outcome.unreadableLines));
 }
 
 // Prints one document on the default printer; a failure is told, and

@@ -36,6 +36,11 @@ public:
 
     ResultsList *list() const { return m_list; }
 
+    // Before a way out that loses the list: with records not yet saved, asks
+    // whether to save them first. False means stay (cancelled, or the save
+    // failed and said why).
+    bool mayLeave();
+
     QPushButton *Command4; // リスト印刷: print the list
     QPushButton *Command3; // データ保存: save
     QPushButton *Command5; // データ読み込み: load
@@ -53,8 +58,9 @@ protected:
 
 private:
     QString dataFilePath() const;
-    void save();
+    bool save();
     void load();
+    void exit();
     void print(const QString &documentName, const PrintJob &job);
     bool printerPresentOrPdfOffered(ResultsExport::Printout printout);
     void printList();

@@ -133,6 +133,33 @@ private slots:
                 "82 cc 90 94 a5 a5 32 34 35 36 8c c2 20 81 6a 20 20 31 30 8c 8e 32 32 93 fa 20 8c df 8c e3 "
                 "20 33 3a 30 35"));
     }
+
+    // Whatever a name or a field holds, the record stays one line.
+    void recordIsOneLine_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("count pasted from a spreadsheet")
+            << "a.jpg"
+            << "100\n"
+            << QStringLiteral("☆a.jpg 1.0ｃｍ2 （ 点の数･･100 個 ）  3:05");
+        QTest::newRow("name with CR LF")
+            << "a\r\nb.jpg"
+            << "1" << QStringLiteral("☆a  b.jpg 1.0ｃｍ2 （ 点の数･･1個 ）  3:05");
+        QTest::newRow("tab, escape, NEL, line separator")
+            << QStringLiteral("a\tb\x1b\u0085\u2028\u2029.jpg") << "1"
+            << QStringLiteral("☆a b    .jpg 1.0ｃｍ2 （ 点の数･･1個 ）  3:05");
+    }
+    void recordIsOneLine()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, count);
+        QFETCH(QString, line);
+        QCOMPARE(measurementRecord(QStringLiteral("☆"), fileName, QStringLiteral("1.0"), count,
+                                   QStringLiteral("3:05")),
+                 line);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestAreaCalculation)

@@ -6,9 +6,11 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,6 +35,13 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
 } // namespace
 
 class TestDataFile : public QObject
@@ -43,7 +52,12 @@ class TestDataFile : public QObject
     QString path() const { return m_dir.filePath(QStringLiteral("Zelk.dat")); }
 
 private slots:
-    void init() { QFile::remove(path()); }
+    void init()
+    {
+        QDir dir(m_dir.path());
+        for (const QString &name : dir.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+            QVERIFY(QFile::remove(dir.filePath(name)) || QDir(dir.filePath(name)).removeRecursively());
+    }
 
     void savedBytesAreCp932WithCrLf()
     {
@@ -151,6 +165,175 @@ private slots:
         QVERIFY(QDir(m_dir.path()).rmdir(QStringLiteral("Zelk.dat")));
     }
 
+    // A hand-edited or torn last line gets its end before the new records.
+    void newRecordsStartOnALineOfTheirOwn_data()
+    {
+        QTest::addColumn<QByteArray>("old");
+        QTest::addColumn<QByteArray>("between");
+        QTest::newRow("last line without end") << QByteArray("old") << QByteArray("\r\n");
+        QTest::newRow("torn double-byte character") << QByteArray("old\x81") << QByteArray("\r\n");
+        QTest::newRow("ends with CR LF") << QByteArray("old\r\n") << QByteArray();
+        QTest::newRow("ends with LF") << QByteArray("old\n") << QByteArray();
+        QTest::newRow("ends with CR") << QByteArray("old\r") << QByteArray();
+        QTest::newRow("empty file") << QByteArray() << QByteArray();
+    }
+    void newRecordsStartOnALineOfTheirOwn()
+    {
+        QFETCH(QByteArray, old);
+        QFETCH(QByteArray, between);
+        writeFile(path(), old);
+        QVERIFY(DataFile::append(path(), {Example}).ok);
+        QCOMPARE(readAll(path()), old + between + exampleBytes() + "\r\n");
+    }
+
+    // Pieces may split a CR LF or a double-byte character anywhere.
+    void decodingInPiecesSplitAnywhere()
+    {
+        const QByteArray bytes =
+            exampleBytes() + "\r\n\r\nb\rc\n" + QByteArray::fromHex("8199") + "\r\nx\x81\ny";
+        const QStringList rows{Example, "", "b", "c", QStringLiteral("☆"), QStringLiteral("x\uFFFD"), "y"};
+        for (qsizetype cut = 0; cut <= bytes.size(); ++cut) {
+            for (qsizetype second = cut; second <= bytes.size(); second += 7) {
+                DataFileCodec::LineDecoder decoder;
+                decoder.feed(QByteArrayView(bytes).first(cut));
+                decoder.feed(QByteArrayView(bytes).sliced(cut, second - cut));
+                decoder.feed(QByteArrayView(bytes).sliced(second));
+                const QStringList decoded = decoder.finish();
+                QVERIFY2(
+                    decoded == rows,
+                    qPrintable(
+                        QStringLiteral("cut at %1 and %2: %3").arg(cut).arg(second).arg(decoded.join(u'|'))));
+                QCOMPARE(decoder.unreadableLines(), 1);
+            }
+        }
+    }
+
+    void linesThatAreNotShiftJisAreCounted()
+    {
+        writeFile(path(), QByteArray("ok\r\n") + "\x81\n" + "\xff" + "a\r\n" + "ok");
+        const auto loaded = DataFile::load(path());
+        QVERIFY(loaded.ok);
+        QCOMPARE(loaded.lines.size(), 4);
+        QCOMPARE(loaded.unreadableLines, 2);
+        QVERIFY(DataFile::unreadableLinesMessage(2).startsWith(QStringLiteral("2 行は")));
+    }
+
+    // A save replaces the file whole: the old permissions stay, no temporary
+    // file is left beside it, and a link still leads to the file it named.
+    void saveKeepsPermissionsAndLinks()
+    {
+#ifdef Q_OS_UNIX
+        writeFile(path(), "old\r\n");
+        QVERIFY(QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        const QFile::Permissions before = QFileInfo(path()).permissions();
+        QVERIFY(!(before & QFile::ReadOther));
+        QVERIFY(DataFile::append(path(), {Example}).ok);
+        QCOMPARE(QFileInfo(path()).permissions(), before);
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Zelk.dat"});
+
+        const QString target = m_dir.filePath(QStringLiteral("real.dat"));
+        QVERIFY(QFile::rename(path(), target));
+        QVERIFY(QFile::link(target, path()));
+        QVERIFY(DataFile::append(path(), {Example}).ok);
+        QVERIFY(QFileInfo(path()).isSymLink());
+        QCOMPARE(readAll(target), "old\r\n" + exampleBytes() + "\r\n" + exampleBytes() + "\r\n");
+#else
+        QSKIP("permissions and links as POSIX has them");
+#endif
+    }
+
+    // A FIFO would block the open and a device would never end: both are
+    // refused before anything is opened, for saving and for loading.
+    void onlyRegularFilesAreOpened_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to /dev/zero") << "/dev/zero";
+        QTest::newRow("link to /dev/full") << "/dev/full";
+        QTest::newRow("link to /dev/null") << "/dev/null";
+    }
+    void onlyRegularFilesAreOpened()
+    {
+#ifdef Q_OS_UNIX
+        QFETCH(QString, kind);
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(kind, path()));
+        const auto saved = DataFile::append(path(), {Example});
+        QVERIFY(!saved.ok);
+        QVERIFY(saved.error.contains(QStringLiteral("普通のファイルではない")));
+        const auto loaded = DataFile::load(path());
+        QVERIFY(!loaded.ok);
+        QVERIFY(loaded.error.contains(QStringLiteral("普通のファイルではない")));
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{"Zelk.dat"});
+#else
+        QSKIP("FIFOs and device links as POSIX has them");
+#endif
+    }
+
+    // A file past the bound is refused without reading it (a sparse file
+    // takes no room).
+    void fileBeyondTheBoundIsNotRead()
+    {
+        {
+            QFile file(path());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(DataFile::MaxBytes + 1));
+        }
+        const auto loaded = DataFile::load(path());
+        QVERIFY(!loaded.ok);
+        QVERIFY(loaded.error.contains(QStringLiteral("大きすぎる")));
+        QVERIFY(loaded.lines.isEmpty());
+    }
+
+    void replacedRowsMessageStaysShort_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("one") << 1 << QStringLiteral("：1 行目");
+        QTest::newRow("five") << 5 << QStringLiteral("：1、2、3、4、5 行目");
+        QTest::newRow("2,347") << 2347 << QStringLiteral("：1、2、3、4、5 行目（ほかに 2342 行）");
+    }
+    void replacedRowsMessageStaysShort()
+    {
+        QFETCH(int, rows);
+        QFETCH(QString, ending);
+        QList<int> replaced;
+        for (int row = 0; row < rows; ++row)
+            replaced.append(row);
+        QVERIFY2(DataFile::replacedRowsMessage(replaced).endsWith(ending),
+                 qPrintable(DataFile::replacedRowsMessage(replaced)));
+    }
+
+    void writeFailureReason_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("systemText");
+        QTest::addColumn<qint64>("available");
+        QTest::addColumn<QString>("reason");
+        const QString full = QStringLiteral("ディスクがいっぱいです。空きを作ってから保存して下さい");
+        QTest::newRow("no room, unknown error")
+            << int(QFileDevice::WriteError) << "Unknown error" << qint64(10) << full;
+        QTest::newRow("resource error")
+            << int(QFileDevice::ResourceError) << "No space left on device" << qint64(-1) << full;
+        QTest::newRow("room enough, system text")
+            << int(QFileDevice::WriteError) << "File too large" << qint64(1 << 30) << "File too large";
+        QTest::newRow("room enough, unknown error")
+            << int(QFileDevice::WriteError) << "Unknown error" << qint64(1 << 30)
+            << QStringLiteral("書き込みが途中で止まりました");
+    }
+    void writeFailureReason()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, systemText);
+        QFETCH(qint64, available);
+        QFETCH(QString, reason);
+        QCOMPARE(DataFile::writeFailureReason(QFileDevice::FileError(error), systemText, 1000, available),
+                 reason);
+    }
+
     void failedWriteLeavesTheFileAsItWas()
     {
 #ifdef Q_OS_UNIX
@@ -174,6 +357,7 @@ private slots:
         QVERIFY(!outcome.ok);
         QVERIFY(outcome.error.contains(QStringLiteral("書き込めない")));
         QCOMPARE(readAll(path()), QByteArray("old\r\n"));
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Zelk.dat"});
 #else
         QSKIP("needs a file-size limit to simulate a full disk");
 #endif

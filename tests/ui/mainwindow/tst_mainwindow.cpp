@@ -269,7 +269,9 @@ private slots:
         QTest::mouseClick(h.form.Command8, Qt::LeftButton);
         QVERIFY(h.form.resultsWindow());
         QVERIFY(!h.form.resultsWindow()->isVisible());
+        h.env.answers.enqueue(Environment::Answer::No); // the unsaved record is let go
         h.form.close();
+        QCOMPARE(h.env.questions.size(), 1);
         QCOMPARE(h.env.quitCalls, 1);
     }
 };

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -24,6 +25,31 @@ void calculate(MainWindowHarness &h, const QString &file)
     QTest::mouseClick(h.form.Command8, Qt::LeftButton);
 }
 
+// One data folder for the whole run, emptied before each test, so a test can
+// lay out Zelk.dat before the window exists.
+QTemporaryDir &dataFolder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+QString zelk()
+{
+    return dataFolder().filePath(QStringLiteral("Zelk.dat"));
+}
+
+// The main window with its data file in the run's data folder.
+struct Harness : MainWindowHarness
+{
+    Harness() { env.dataFolder = dataFolder().path(); }
+};
+
+QByteArray fileBytes()
+{
+    QFile file(zelk());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
 QString record(const QString &file)
 {
     return QStringLiteral("☆%1 12.3ｃｍ2 （ 点の数･･2456個 ）  10月22日 午後 3:05").arg(file);
@@ -37,16 +63,43 @@ void inResultsWindow(MainWindowHarness &h, const std::function<void(Form3 *)> &s
     h.env.modalScript = nullptr;
 }
 
+// The ways out of the program or of the list.
+enum class WayOut { MainCloseBox, ExitButton, ResultsCloseBox };
+
+// Takes the way out while the results window is shown from "いいえ" (the
+// main window's close box from outside it, as the list stays alive hidden).
+void leave(MainWindowHarness &h, WayOut way)
+{
+    if (way == WayOut::MainCloseBox) {
+        h.form.close();
+        return;
+    }
+    inResultsWindow(h, [way](Form3 *results) {
+        if (way == WayOut::ExitButton)
+            QTest::mouseClick(results->Command2, Qt::LeftButton);
+        else
+            results->close();
+    });
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(WayOut)
+Q_DECLARE_METATYPE(Environment::Answer)
 
 class TestResultsWindow : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void init()
+    {
+        QFile::remove(zelk());
+        QDir(zelk()).removeRecursively();
+    }
     void noCommandAtStartShowsAnEmptyList()
     {
-        MainWindowHarness h;
+        Harness h;
         inResultsWindow(h, [](Form3 *results) {
             QVERIFY(results->isVisible());
             QCOMPARE(results->windowTitle(), QStringLiteral("測定結果"));
@@ -70,7 +123,7 @@ private slots:
 
     void lifetime()
     {
-        MainWindowHarness h;
+        Harness h;
         calculate(h, QStringLiteral("a.jpg"));
         QPointer<Form3> first = h.form.resultsWindow();
         QVERIFY(first && !first->isVisible());
@@ -84,7 +137,8 @@ private slots:
         });
         calculate(h, QStringLiteral("b.jpg"));
         QCOMPARE(first->list()->rows(), (QStringList{record("a.jpg"), record("b.jpg")}));
-        // The close box discards the window and its list.
+        // The close box discards the window and its list (once told not to save).
+        h.env.answers.enqueue(Environment::Answer::No);
         inResultsWindow(h, [](Form3 *results) { results->close(); });
         QVERIFY(!h.form.resultsWindow());
         QTRY_VERIFY(first.isNull());
@@ -94,14 +148,162 @@ private slots:
 
     void exitEndsTheProgram()
     {
-        MainWindowHarness h;
+        Harness h;
         inResultsWindow(h, [](Form3 *results) { QTest::mouseClick(results->Command2, Qt::LeftButton); });
         QCOMPARE(h.env.quitCalls, 1);
     }
 
+    // Every way out asks first when records made in this run were never saved.
+    void leavingWithUnsavedRecords_data()
+    {
+        QTest::addColumn<WayOut>("way");
+        QTest::addColumn<Environment::Answer>("answer");
+        QTest::addColumn<bool>("saveFails");
+        QTest::addColumn<bool>("left");
+        QTest::addColumn<int>("linesSaved");
+        const auto Yes = Environment::Answer::Yes, No = Environment::Answer::No,
+                   Cancel = Environment::Answer::Cancel;
+        const QList<std::pair<const char *, WayOut>> ways{{"main close box", WayOut::MainCloseBox},
+                                                          {"exit button", WayOut::ExitButton},
+                                                          {"results close box", WayOut::ResultsCloseBox}};
+        for (const auto &[name, way] : ways) {
+            QTest::addRow("%s, yes saves then leaves", name) << way << Yes << false << true << 2;
+            QTest::addRow("%s, no leaves unsaved", name) << way << No << false << true << 0;
+            QTest::addRow("%s, cancel stays", name) << way << Cancel << false << false << 0;
+            QTest::addRow("%s, yes but the save fails", name) << way << Yes << true << false << 0;
+        }
+    }
+    void leavingWithUnsavedRecords()
+    {
+        QFETCH(WayOut, way);
+        QFETCH(Environment::Answer, answer);
+        QFETCH(bool, saveFails);
+        QFETCH(bool, left);
+        QFETCH(int, linesSaved);
+        Harness h;
+        if (saveFails) // a folder in the data file's place cannot be saved to
+            QVERIFY(QDir().mkdir(zelk()));
+        calculate(h, QStringLiteral("a.jpg"));
+        calculate(h, QStringLiteral("b.jpg"));
+        QPointer<Form3> results = h.form.resultsWindow();
+        h.env.answers.enqueue(answer);
+
+        leave(h, way);
+
+        QCOMPARE(h.env.questions,
+                 QStringList{QStringLiteral(
+                     "保存していない測定結果が 2 件あります。Zelk.dat に保存してから終わりますか？")});
+        QCOMPARE(h.env.messages.size(), saveFails ? 1 : 0);
+        const bool quits = way != WayOut::ResultsCloseBox;
+        QCOMPARE(h.env.quitCalls, left && quits ? 1 : 0);
+        if (way == WayOut::ResultsCloseBox)
+            QTRY_COMPARE(results.isNull(), left);
+        else
+            QVERIFY(results);
+        if (saveFails) {
+            QVERIFY(QDir().rmdir(zelk()));
+        } else {
+            QCOMPARE(fileBytes().count("\r\n"), linesSaved);
+            if (linesSaved == 0)
+                QCOMPARE(fileBytes(), QByteArray("<missing>"));
+        }
+    }
+
+    // Loaded rows are in the file already, and a save saves everything: no
+    // question either way.
+    void nothingUnsavedLeavesWithoutAQuestion_data()
+    {
+        QTest::addColumn<WayOut>("way");
+        QTest::addColumn<bool>("calculateThenSave");
+        QTest::newRow("main close box, loaded rows") << WayOut::MainCloseBox << false;
+        QTest::newRow("exit button, loaded rows") << WayOut::ExitButton << false;
+        QTest::newRow("results close box, loaded rows") << WayOut::ResultsCloseBox << false;
+        QTest::newRow("main close box, saved records") << WayOut::MainCloseBox << true;
+        QTest::newRow("exit button, saved records") << WayOut::ExitButton << true;
+        QTest::newRow("results close box, saved records") << WayOut::ResultsCloseBox << true;
+    }
+    void nothingUnsavedLeavesWithoutAQuestion()
+    {
+        QFETCH(WayOut, way);
+        QFETCH(bool, calculateThenSave);
+        {
+            QFile file(zelk());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("old\r\n");
+        }
+        Harness h;
+        if (calculateThenSave)
+            calculate(h, QStringLiteral("a.jpg"));
+        inResultsWindow(h, [calculateThenSave](Form3 *results) {
+            QTest::mouseClick(calculateThenSave ? results->Command3 : results->Command5, Qt::LeftButton);
+            QTest::mouseClick(results->Command6, Qt::LeftButton);
+        });
+        QCOMPARE(h.form.resultsWindow()->list()->rowCount(), 1);
+        leave(h, way);
+        QVERIFY(h.env.questions.isEmpty());
+        QCOMPARE(h.env.quitCalls, way == WayOut::ResultsCloseBox ? 0 : 1);
+    }
+
+    // A count pasted with its line end must not split the record in two.
+    void recordWithALineBreakIsSavedAsOneLine()
+    {
+        Harness h;
+        calculate(h, QStringLiteral("a.jpg"));
+        h.form.Text2->setText(QStringLiteral("2456\n"));
+        QTest::mouseClick(h.form.Command8, Qt::LeftButton);
+        const QString shown = QStringLiteral("☆a.jpg 12.3ｃｍ2 （ 点の数･･2456 個 ）  10月22日 午後 3:05");
+        QCOMPARE(h.form.resultsWindow()->list()->rows().last(), shown);
+        inResultsWindow(h, [](Form3 *results) {
+            QTest::mouseClick(results->Command3, Qt::LeftButton);
+            QTest::mouseClick(results->Command5, Qt::LeftButton);
+        });
+        QCOMPARE(fileBytes().count("\r\n"), 2);
+        QCOMPARE(fileBytes().count('\n'), 2);
+        QCOMPARE(h.form.resultsWindow()->list()->rows().last(), shown);
+    }
+
+    // A line of 20 MB is shown by its start; the list and the file keep it whole.
+    void hugeRowIsShownCutAndSavedWhole()
+    {
+        const QByteArray huge = QByteArray(20 << 20, 'x');
+        {
+            QFile file(zelk());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(huge + "\r\nshort\r\n");
+        }
+        Harness h;
+        inResultsWindow(h, [&](Form3 *results) {
+            QTest::mouseClick(results->Command5, Qt::LeftButton);
+            const QAbstractItemModel *model = results->List1->model();
+            QCOMPARE(model->data(model->index(0, 0)).toString(),
+                     QString(ResultsList::ShownCharacters, u'x') + QChar(0x2026));
+            QCOMPARE(model->data(model->index(1, 0)).toString(), QStringLiteral("short"));
+            QCOMPARE(results->list()->rows().first().size(), huge.size());
+            QTest::mouseClick(results->Command3, Qt::LeftButton);
+        });
+        QCOMPARE(fileBytes(), (huge + "\r\nshort\r\n").repeated(2));
+    }
+
+    void linesThatAreNotShiftJisAreCounted()
+    {
+        {
+            QFile file(zelk());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("ok\r\nx\x81\r\n\xff\xfe\r\nok\r\n");
+        }
+        Harness h;
+        inResultsWindow(h, [](Form3 *results) {
+            QTest::mouseClick(results->Command5, Qt::LeftButton);
+            QCOMPARE(results->cursor().shape(), Qt::ArrowCursor);
+        });
+        QCOMPARE(h.form.resultsWindow()->list()->rowCount(), 4);
+        QCOMPARE(h.env.messages.size(), 1);
+        QVERIFY(h.env.messages.first().startsWith(QStringLiteral("2 行は")));
+    }
+
     void saveAndLoadThroughTheButtons()
     {
-        MainWindowHarness h;
+        Harness h;
         calculate(h, QStringLiteral("a,b.jpg"));
         calculate(h, QStringLiteral("  spaced.jpg"));
         inResultsWindow(h, [](Form3 *results) {
@@ -120,7 +322,7 @@ private slots:
 
     void loadingWithoutADataFileSaysSo()
     {
-        MainWindowHarness h;
+        Harness h;
         calculate(h, QStringLiteral("a.jpg"));
         inResultsWindow(h, [](Form3 *results) { QTest::mouseClick(results->Command5, Qt::LeftButton); });
         QCOMPARE(h.env.messages.size(), 1);
@@ -130,7 +332,7 @@ private slots:
 
     void unencodableNamesAreSavedWithQuestionMarksAndReported()
     {
-        MainWindowHarness h;
+        Harness h;
         calculate(h, QStringLiteral("feuille-été.jpg"));
         inResultsWindow(h, [](Form3 *results) { QTest::mouseClick(results->Command3, Qt::LeftButton); });
         QCOMPARE(h.env.messages.size(), 1);
@@ -140,7 +342,7 @@ private slots:
 
     void listPrintout()
     {
-        MainWindowHarness h;
+        Harness h;
         inResultsWindow(h, [](Form3 *results) { QTest::mouseClick(results->Command4, Qt::LeftButton); });
         QVERIFY(h.env.recordingPrinter.documents.isEmpty()); // an empty list wastes no paper
         calculate(h, QStringLiteral("a.jpg"));
@@ -151,7 +353,7 @@ private slots:
 
     void tableSheetStoresTheMainWindowsMeasurement()
     {
-        MainWindowHarness h;
+        Harness h;
         h.form.Text6->setText(QStringLiteral("leaf.jpg"));
         h.form.Text3->setText(QStringLiteral("12.3"));
         h.form.Text2->setText(QStringLiteral("2456"));
@@ -167,7 +369,7 @@ private slots:
 
     void printerFailureIsReportedAndRowsStay()
     {
-        MainWindowHarness h;
+        Harness h;
         h.env.recordingPrinter.failWith = QStringLiteral("プリンターが見つかりません");
         calculate(h, QStringLiteral("a.jpg"));
         inResultsWindow(h, [](Form3 *results) {
@@ -181,7 +383,7 @@ private slots:
 
     void tableRowsOutliveTheResultsWindow()
     {
-        MainWindowHarness h;
+        Harness h;
         inResultsWindow(h, [](Form3 *results) {
             QTest::mouseClick(results->Command1, Qt::LeftButton);
             results->close();
