@@ -64,16 +64,14 @@ int main()
         RasterCanvas canvas(QSize(455, 399));
         const QRect square(20 + random.bounded(10), 20 + random.bounded(10), 100, 100);
         traceSquare(canvas, square);
-        canvas.setFillColour(Packed::Red);
-        canvas.floodFill(square.center());
+        canvas.floodFill(square.center(), Packed::Red);
 
         // A typical leaf: 8 to 16 cm² (semi-axes 60-90 by 35-55 pixels).
         const double a = 60 + random.generateDouble() * 30;
         const double b = 35 + random.generateDouble() * 20;
         const QPointF centre(260 + random.generateDouble() * 40, 200 + random.generateDouble() * 40);
         traceEllipse(canvas, centre, a, b);
-        canvas.setFillColour(Packed::Green);
-        canvas.floodFill(centre.toPoint());
+        canvas.floodFill(centre.toPoint(), Packed::Green);
 
         const double trueArea = M_PI * a * b / 1000.0; // 100 x 100 pixels are 10 cm²
         for (const CountMode *mode : {&CountMode::Normal, &CountMode::Turbo}) {

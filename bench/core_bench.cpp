@@ -61,15 +61,13 @@ RasterCanvas markedCanvas()
     canvas.setPoint(square[0]);
     for (const QPoint &p : square)
         canvas.lineTo(p);
-    canvas.setFillColour(Packed::Red);
-    canvas.floodFill(QPoint(70, 70));
+    canvas.floodFill(QPoint(70, 70), Packed::Red);
     canvas.setDrawWidth(2);
     canvas.setPoint(QPoint(300, 100));
     for (int a = 0; a <= 360; a += 10)
         canvas.lineTo(
             QPoint(300 + int(100 * std::cos(a * M_PI / 180)), 220 + int(120 * std::sin(a * M_PI / 180))));
-    canvas.setFillColour(Packed::Green);
-    canvas.floodFill(QPoint(300, 220));
+    canvas.floodFill(QPoint(300, 220), Packed::Green);
     return canvas;
 }
 

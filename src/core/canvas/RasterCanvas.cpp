@@ -52,9 +52,9 @@ QRect RasterCanvas::line(QPoint from, QPoint to, PackedColor colour)
     return drawSegment(from, to, colour);
 }
 
-QRect RasterCanvas::floodFill(QPoint seed, PackedColor border)
+QRect RasterCanvas::floodFill(QPoint seed, PackedColor colour, PackedColor border)
 {
-    return mirubena::boundedFloodFill(m_image, seed, Packed::toRgb(m_fillColour), Packed::toRgb(border));
+    return mirubena::boundedFloodFill(m_image, seed, Packed::toRgb(colour), Packed::toRgb(border));
 }
 
 // Paints every pixel whose centre lies within radius of centre, a row span

@@ -36,12 +36,9 @@ public:
     void setDrawWidth(int width); // clamped to at least 1
     QPoint currentPoint() const { return m_current; }
 
-    PackedColor fillColour() const { return m_fillColour; }
-    void setFillColour(PackedColor colour) { m_fillColour = colour; }
-
-    // Bounded flood fill with the fill colour: 4-connected, stops only at
-    // pixels of the border colour and at the canvas edges.
-    QRect floodFill(QPoint seed, PackedColor border = Packed::Black);
+    // Bounded flood fill with colour: 4-connected, stops only at pixels of
+    // the border colour and at the canvas edges.
+    QRect floodFill(QPoint seed, PackedColor colour, PackedColor border = Packed::Black);
 
 private:
     QRect drawSegment(QPoint from, QPoint to, PackedColor colour);
@@ -50,5 +47,4 @@ private:
     QImage m_image;
     QPoint m_current;
     int m_drawWidth = 1;
-    PackedColor m_fillColour = Packed::Black;
 };

@@ -6,6 +6,7 @@
 #include "core/ClockText.h"
 #include "core/Twips.h"
 #include "core/measurement/PointCount.h"
+#include "core/measurement/Tracer.h"
 #include "ui/results/Form3.h"
 #include "ui/system/Environment.h"
 #include "ui/widgets/CanvasView.h"
@@ -33,10 +34,9 @@ Form1::Form1(Environment &environment, QWidget *parent)
     setFont(uiFont(Gothic, 12, Bold));
     setBackground(this, Qt::white);
     buildLayout();
+    m_tracer = std::make_unique<mirubena::Tracer>(Picture1->canvas());
     connectHandlers();
 
-    // Start-up: the canvas already works in pixels; the turbo strip starts clear.
-    Picture2->clear();
     Timer1->start();
     Command7->setFocus(); // step ① is where every measurement starts
 
@@ -79,7 +79,9 @@ void Form1::connectHandlers()
             [this](QPointF p, Qt::MouseButton button, Qt::KeyboardModifiers) { loadViewPressed(p, button); });
     connect(Image1, &SurfaceView::moved, this, &Form1::loadViewMoved);
     connect(Image1, &SurfaceView::released, this, &Form1::loadViewReleased);
-    connect(Picture1, &SurfaceView::pressed, this, &Form1::canvasPressed);
+    connect(
+        Picture1, &SurfaceView::pressed, this,
+        [this](QPointF p, Qt::MouseButton, Qt::KeyboardModifiers modifiers) { canvasPressed(p, modifiers); });
     connect(Picture1, &SurfaceView::moved, this, &Form1::canvasMoved);
     connect(Picture1, &SurfaceView::released, this, [this] { canvasReleased(); });
     connect(UpDown1, &UpDownControl::upClicked, this, &Form1::traceWidthUp);

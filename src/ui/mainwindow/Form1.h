@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 class CanvasView;
 class Environment;
 class Form3;
@@ -18,7 +20,8 @@ class QTimer;
 class UpDownControl;
 namespace mirubena {
 struct CountMode;
-}
+class Tracer;
+} // namespace mirubena
 
 // Form1, the main window: the load view, the analysis canvas, the plant
 // column with its progress strips, and the procedure panel of six steps.
@@ -77,11 +80,6 @@ public:
     QLineEdit *Text3;      // result area
     QLabel *Label7, *Label31;
 
-    // Tracing state shared by the load view and the canvas.
-    bool PenDown = false;
-    int FillX = 0;
-    int FillY = 0;
-
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -99,7 +97,7 @@ private:
     void loadViewPressed(QPointF position, Qt::MouseButton button);
     void loadViewMoved(QPointF position, Qt::MouseButtons buttons);
     void loadViewReleased(QPointF position, Qt::MouseButton button);
-    void canvasPressed(QPointF position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void canvasPressed(QPointF position, Qt::KeyboardModifiers modifiers);
     void canvasMoved(QPointF position, Qt::MouseButtons buttons);
     void canvasReleased();
     void traceWidthUp();
@@ -116,9 +114,10 @@ private:
     void loadPicture();
     void openChooser();
     void showResults();
-    void clearMeasurement(bool redoOrder);
+    void clearMeasurement();
 
     Environment &m_env;
     QPointer<Form3> m_results;
-    mirubena::TableSheet m_tableSheet; // rows of the printed table, kept for the whole run
+    std::unique_ptr<mirubena::Tracer> m_tracer; // the pen of both views on Picture1's canvas
+    mirubena::TableSheet m_tableSheet;          // rows of the printed table, kept for the whole run
 };

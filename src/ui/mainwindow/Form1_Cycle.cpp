@@ -10,19 +10,13 @@
 #include <QLabel>
 #include <QLineEdit>
 
-// Both commands reset the same things; they empty the count fields in the
-// order each has always used.
-void Form1::clearMeasurement(bool redoOrder)
+// What redo and next specimen both reset.
+void Form1::clearMeasurement()
 {
     Picture1->changed(Picture1->canvas().clear());
     Text2->setText(QString());
-    if (redoOrder) {
-        Text3->setText(QString());
-        Text4->setText(QString());
-    } else {
-        Text4->setText(QString());
-        Text3->setText(QString());
-    }
+    Text3->setText(QString());
+    Text4->setText(QString());
     Text5->setText(QStringLiteral("10"));
     Text8->setText(QString());
     Picture2->clear();
@@ -32,12 +26,12 @@ void Form1::clearMeasurement(bool redoOrder)
 
 void Form1::redo()
 {
-    clearMeasurement(true);
+    clearMeasurement();
 }
 
 void Form1::nextSpecimen()
 {
-    clearMeasurement(false);
+    clearMeasurement();
     openChooser();
 }
 

@@ -1,58 +1,15 @@
 #include "core/canvas/FloodFill.h"
 #include "core/canvas/RasterCanvas.h"
+#include "support/CanvasArt.h"
 
 #include <QRandomGenerator>
 
 #include <QTest>
 
 using namespace mirubena;
+using namespace CanvasArt;
 
 namespace {
-
-// A canvas drawn from ASCII art: '#' black, 'r' red, 'g' green, '.' white.
-RasterCanvas fromArt(const QStringList &rows)
-{
-    RasterCanvas canvas(QSize(int(rows.first().size()), int(rows.size())));
-    for (int y = 0; y < rows.size(); ++y) {
-        for (int x = 0; x < rows[y].size(); ++x) {
-            const QChar c = rows[y][x];
-            const PackedColor colour = c == u'#'   ? Packed::Black
-                                       : c == u'r' ? Packed::Red
-                                       : c == u'g' ? Packed::Green
-                                                   : Packed::White;
-            canvas.line(QPoint(x, y), QPoint(x, y), colour);
-        }
-    }
-    return canvas;
-}
-
-QStringList toArt(const RasterCanvas &canvas)
-{
-    QStringList rows;
-    for (int y = 0; y < canvas.size().height(); ++y) {
-        QString row;
-        for (int x = 0; x < canvas.size().width(); ++x) {
-            switch (canvas.point(x, y)) {
-            case Packed::Black:
-                row += u'#';
-                break;
-            case Packed::Red:
-                row += u'r';
-                break;
-            case Packed::Green:
-                row += u'g';
-                break;
-            case Packed::White:
-                row += u'.';
-                break;
-            default:
-                row += u'?';
-            }
-        }
-        rows.append(row);
-    }
-    return rows;
-}
 
 // Every pixel of a width-1 line touches the next at an edge or a corner.
 bool chainWithoutGaps(const RasterCanvas &canvas, QPoint from, QPoint to)
@@ -170,8 +127,7 @@ private slots:
         QFETCH(int, colour);
         QFETCH(QStringList, after);
         RasterCanvas canvas = fromArt(before);
-        canvas.setFillColour(colour);
-        canvas.floodFill(seed, Packed::Black);
+        canvas.floodFill(seed, colour);
         QCOMPARE(toArt(canvas), after);
     }
 
@@ -183,8 +139,7 @@ private slots:
         canvas.lineTo(QPoint(100, 150));
         canvas.lineTo(QPoint(50, 100));
         canvas.lineTo(QPoint(100, 50));
-        canvas.setFillColour(Packed::Red);
-        canvas.floodFill(QPoint(100, 100));
+        canvas.floodFill(QPoint(100, 100), Packed::Red);
         for (int y = 0; y < 399; ++y) {
             for (int x = 0; x < 455; ++x) {
                 const int d = qAbs(x - 100) + qAbs(y - 100);

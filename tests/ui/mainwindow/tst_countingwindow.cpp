@@ -22,8 +22,7 @@ void markTwoSquares(RasterCanvas &canvas)
         canvas.lineTo(r.bottomRight());
         canvas.lineTo(r.bottomLeft());
         canvas.lineTo(r.topLeft());
-        canvas.setFillColour(colour);
-        canvas.floodFill(r.center());
+        canvas.floodFill(r.center(), colour);
     };
     square(QRect(QPoint(10, 10), QPoint(110, 110)), Packed::Red);
     square(QRect(QPoint(200, 100), QPoint(400, 350)), Packed::Green);

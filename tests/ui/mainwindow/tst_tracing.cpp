@@ -36,21 +36,25 @@ class TestTracing : public QObject
     Q_OBJECT
 
 private slots:
+    // The rules themselves are tested on the tracer alone; these rows prove
+    // that each view hands it the positions, buttons and modifiers of real
+    // mouse events, and that the view shows what was drawn.
+
     void leftStrokeOnTheLoadViewDrawsOnTheCanvas()
     {
         MainWindowHarness h;
         QTest::mousePress(h.form.Image1, Qt::LeftButton, {}, surfacePoint(100, 200));
-        QVERIFY(h.form.PenDown);
         mouseMoveHolding(h.form.Image1, surfacePoint(101, 202), Qt::LeftButton);
         const RasterCanvas &canvas = h.form.Picture1->canvas();
         QCOMPARE(canvas.point(100, 200), Packed::Black);
         QCOMPARE(canvas.point(101, 202), Packed::Black);
         QCOMPARE(countOf(canvas, Packed::Black), 3);
         QTest::mouseRelease(h.form.Image1, Qt::LeftButton, {}, surfacePoint(101, 202));
-        QVERIFY(!h.form.PenDown);
+        mouseMoveHolding(h.form.Image1, surfacePoint(150, 202), Qt::LeftButton); // the pen is up
+        QCOMPARE(countOf(canvas, Packed::Black), 3);
     }
 
-    void rightDragDrawsOneStraightEdge()
+    void rightDragOnTheLoadViewDrawsOneStraightEdge()
     {
         MainWindowHarness h;
         QTest::mousePress(h.form.Image1, Qt::RightButton, {}, surfacePoint(100, 100));
@@ -64,32 +68,15 @@ private slots:
         QCOMPARE(canvas.point(150, 300), Packed::White); // the pointer's path left nothing
         QCOMPARE(canvas.point(300, 20), Packed::White);
         QCOMPARE(countOf(canvas, Packed::Black), 101);
-        QVERIFY(h.form.PenDown); // a right release leaves the pen down
     }
 
-    void movesWithOtherButtonsDrawNothing_data()
+    void movesWithBothButtonsDrawNothing()
     {
-        QTest::addColumn<int>("buttons");
-        QTest::newRow("left and right (code 3)") << int(Qt::LeftButton | Qt::RightButton);
-        QTest::newRow("middle") << int(Qt::MiddleButton);
-        QTest::newRow("none") << 0;
-    }
-    void movesWithOtherButtonsDrawNothing()
-    {
-        QFETCH(int, buttons);
         MainWindowHarness h;
         QTest::mousePress(h.form.Image1, Qt::LeftButton, {}, surfacePoint(10, 10));
-        mouseMoveHolding(h.form.Image1, surfacePoint(60, 60), Qt::MouseButtons(buttons));
-        mouseMoveHolding(h.form.Picture1, surfacePoint(90, 10), Qt::MouseButtons(buttons));
+        mouseMoveHolding(h.form.Image1, surfacePoint(60, 60), Qt::LeftButton | Qt::RightButton);
+        mouseMoveHolding(h.form.Picture1, surfacePoint(90, 10), Qt::LeftButton | Qt::RightButton);
         QCOMPARE(countOf(h.form.Picture1->canvas(), Packed::Black), 1);
-    }
-
-    void middlePressStartsNoDot()
-    {
-        MainWindowHarness h;
-        QTest::mousePress(h.form.Image1, Qt::MiddleButton, {}, surfacePoint(10, 10));
-        QVERIFY(h.form.PenDown);
-        QCOMPARE(countOf(h.form.Picture1->canvas(), Packed::Black), 0);
     }
 
     void strokesOnTheCanvasItself()
@@ -98,34 +85,26 @@ private slots:
         QTest::mousePress(h.form.Picture1, Qt::LeftButton, {}, surfacePoint(5, 5));
         mouseMoveHolding(h.form.Picture1, surfacePoint(25, 5), Qt::LeftButton);
         QTest::mouseRelease(h.form.Picture1, Qt::LeftButton, {}, surfacePoint(25, 5));
-        QVERIFY(!h.form.PenDown);
+        mouseMoveHolding(h.form.Picture1, surfacePoint(25, 50), Qt::LeftButton); // the pen is up
         QCOMPARE(countOf(h.form.Picture1->canvas(), Packed::Black), 21);
-        QCOMPARE(h.form.FillX, 5);
-        QCOMPARE(h.form.FillY, 5);
     }
 
-    // Marking clicks on a canvas holding one traced square.
+    // Marking clicks on a canvas holding one square traced on the load view.
     void marking_data()
     {
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QPoint>("click");
         QTest::addColumn<int>("insideColour");
         QTest::addColumn<int>("outsideColour");
-        const int shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier, alt = Qt::AltModifier;
+        const int shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
         QTest::newRow("shift inside: red")
             << shift << QPoint(50, 50) << int(Packed::Red) << int(Packed::White);
         QTest::newRow("ctrl inside: green")
             << ctrl << QPoint(50, 50) << int(Packed::Green) << int(Packed::White);
         QTest::newRow("shift outside: background red to the edges")
             << shift << QPoint(300, 300) << int(Packed::White) << int(Packed::Red);
-        QTest::newRow("alt is ignored")
-            << shift + alt << QPoint(50, 50) << int(Packed::Red) << int(Packed::White);
-        QTest::newRow("shift and ctrl: no marking")
-            << shift + ctrl << QPoint(50, 50) << int(Packed::White) << int(Packed::White);
         QTest::newRow("plain click: no marking")
             << 0 << QPoint(50, 50) << int(Packed::White) << int(Packed::White);
-        QTest::newRow("on the outline: nothing filled")
-            << shift << QPoint(20, 40) << int(Packed::White) << int(Packed::White);
     }
     void marking()
     {
@@ -143,16 +122,6 @@ private slots:
         QCOMPARE(canvas.point(0, 0), outsideColour);
         QCOMPARE(canvas.point(454, 398), outsideColour);
         QCOMPARE(canvas.point(20, 60), Packed::Black);
-    }
-
-    void ctrlClickTurnsARedRegionGreen()
-    {
-        MainWindowHarness h;
-        traceSquare(h.form, QRect(QPoint(20, 20), QPoint(80, 80)));
-        QTest::mouseClick(h.form.Picture1, Qt::LeftButton, Qt::ShiftModifier, surfacePoint(50, 50));
-        QTest::mouseClick(h.form.Picture1, Qt::LeftButton, Qt::ControlModifier, surfacePoint(30, 30));
-        QCOMPARE(countOf(h.form.Picture1->canvas(), Packed::Red), 0);
-        QCOMPARE(h.form.Picture1->canvas().point(70, 70), Packed::Green);
     }
 
     // Up and down clicks on the real control, starting from a typed Text1.

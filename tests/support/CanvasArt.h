@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/canvas/RasterCanvas.h"
+
+#include <QStringList>
+
+// Canvases as ASCII art, one string per row: '#' black, 'r' red, 'g' green,
+// '.' white, '?' any other colour.
+namespace CanvasArt {
+
+// Drawn from the last pixel back to the first, so the current point ends at
+// (0, 0) as after a clear.
+inline RasterCanvas fromArt(const QStringList &rows)
+{
+    RasterCanvas canvas(QSize(int(rows.first().size()), int(rows.size())));
+    for (int y = int(rows.size()) - 1; y >= 0; --y) {
+        for (int x = int(rows[y].size()) - 1; x >= 0; --x) {
+            const QChar c = rows[y][x];
+            const PackedColor colour = c == u'#'   ? Packed::Black
+                                       : c == u'r' ? Packed::Red
+                                       : c == u'g' ? Packed::Green
+                                                   : Packed::White;
+            canvas.line(QPoint(x, y), QPoint(x, y), colour);
+        }
+    }
+    return canvas;
+}
+
+inline QStringList toArt(const RasterCanvas &canvas)
+{
+    QStringList rows;
+    for (int y = 0; y < canvas.size().height(); ++y) {
+        QString row;
+        for (int x = 0; x < canvas.size().width(); ++x) {
+            switch (canvas.point(x, y)) {
+            case Packed::Black:
+                row += u'#';
+                break;
+            case Packed::Red:
+                row += u'r';
+                break;
+            case Packed::Green:
+                row += u'g';
+                break;
+            case Packed::White:
+                row += u'.';
+                break;
+            default:
+                row += u'?';
+            }
+        }
+        rows.append(row);
+    }
+    return rows;
+}
+
+} // namespace CanvasArt
