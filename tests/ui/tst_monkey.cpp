@@ -1,4 +1,5 @@
-// Thousands of random clicks, strokes, keys and dialog answers on the real
+// Thousands of random clicks, strokes, keys (undo, redo and the grid among
+// them) and dialog answers on the real
 // windows. Whatever happens, the program must not crash, the results list
 // must only grow (but when its window is closed by the close box), and the
 // canvas must hold nothing but white, black, red and green.
@@ -128,6 +129,8 @@ private slots:
         form.resize(1020, 730);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.activateWindow(); // the window's own keys (undo, redo, grid) need it active
+        QVERIFY(QTest::qWaitForWindowActive(&form));
 
         int knownRows = 0;
         int mostRows = 0;
@@ -194,9 +197,16 @@ private slots:
                     field->clear();
                 for (const QChar c : randomText(random)) // typed as text: QTest's key table is ASCII only
                     QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
-            } else if (kind < 90) {
+            } else if (kind < 87) {
                 QTest::mouseClick(random.bounded(2) ? form.UpDown1->upButton() : form.UpDown1->downButton(),
                                   Qt::LeftButton);
+            } else if (kind < 90) {
+                // Undo, redo and the grid key, wherever the focus is.
+                static const QKeyCombination keys[] = {Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_Y,
+                                                       Qt::CTRL | Qt::SHIFT | Qt::Key_Z,
+                                                       QKeyCombination(Qt::Key_G)};
+                const QKeyCombination k = keys[random.bounded(4)];
+                QTest::keyClick(&form, k.key(), k.keyboardModifiers());
             } else if (kind < 99) {
                 // A measurement in a hurry: mark red and green somewhere, count, calculate.
                 QTest::mouseClick(form.Picture1, Qt::LeftButton, Qt::ShiftModifier,

@@ -19,6 +19,8 @@ public:
 
     QSize size() const { return m_image.size(); }
     const QImage &image() const { return m_image; }
+    // Writable pixels, for the undo history, which puts back rectangles it kept.
+    QImage &pixels() { return m_image; }
 
     // Paints everything white and puts the current point at (0, 0).
     QRect clear();

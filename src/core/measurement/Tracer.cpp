@@ -1,5 +1,6 @@
 #include "core/measurement/Tracer.h"
 
+#include "core/canvas/CanvasHistory.h"
 #include "core/canvas/RasterCanvas.h"
 
 namespace mirubena {
@@ -14,9 +15,30 @@ QPoint pixel(QPointF position)
 
 } // namespace
 
-Tracer::Tracer(RasterCanvas &canvas)
+Tracer::Tracer(RasterCanvas &canvas, CanvasHistory *history)
     : m_canvas(canvas)
+    , m_history(history)
 {
+}
+
+// A change outside any gesture (a move with the pen left down by a right or
+// middle release) is a step of its own, not the start of the next gesture's.
+QRect Tracer::noted(QRect changed)
+{
+    if (m_history) {
+        m_history->changed(changed);
+        if (!m_gestureUnderway)
+            m_history->commit();
+    }
+    return changed;
+}
+
+bool Tracer::lastFillReachedEdge() const
+{
+    const QRect whole(QPoint(0, 0), m_canvas.size());
+    return !m_lastFill.isEmpty() &&
+           (m_lastFill.left() == whole.left() || m_lastFill.top() == whole.top() ||
+            m_lastFill.right() == whole.right() || m_lastFill.bottom() == whole.bottom());
 }
 
 void Tracer::beginGesture()
@@ -27,6 +49,8 @@ void Tracer::beginGesture()
 void Tracer::endGesture()
 {
     m_gestureUnderway = false;
+    if (m_history)
+        m_history->commit();
 }
 
 QRect Tracer::loadViewPressed(QPointF position, Qt::MouseButton button)
@@ -34,14 +58,14 @@ QRect Tracer::loadViewPressed(QPointF position, Qt::MouseButton button)
     beginGesture();
     m_penDown = true;
     if (button == Qt::LeftButton || button == Qt::RightButton)
-        return m_canvas.setPoint(pixel(position), Packed::Black);
+        return noted(m_canvas.setPoint(pixel(position), Packed::Black));
     return {};
 }
 
 QRect Tracer::loadViewMoved(QPointF position, Qt::MouseButtons buttons)
 {
     if (buttons == Qt::LeftButton && m_penDown)
-        return m_canvas.lineTo(pixel(position), Packed::Black);
+        return noted(m_canvas.lineTo(pixel(position), Packed::Black));
     return {};
 }
 
@@ -52,7 +76,7 @@ QRect Tracer::loadViewReleased(QPointF position, Qt::MouseButton button)
         if (button == Qt::LeftButton)
             m_penDown = false;
         else if (button == Qt::RightButton)
-            changed = m_canvas.lineTo(pixel(position), Packed::Black);
+            changed = noted(m_canvas.lineTo(pixel(position), Packed::Black));
     }
     endGesture();
     return changed;
@@ -65,19 +89,19 @@ QRect Tracer::canvasPressed(QPointF position, Qt::KeyboardModifiers modifiers)
     m_fillX = qRound(position.x());
     m_fillY = qRound(position.y());
 
-    QRect changed;
+    m_lastFill = QRect();
     const auto marking = modifiers & (Qt::ShiftModifier | Qt::ControlModifier);
     if (marking == Qt::ShiftModifier || marking == Qt::ControlModifier) {
         const PackedColor colour = marking == Qt::ShiftModifier ? Packed::Red : Packed::Green;
-        changed = m_canvas.floodFill(QPoint(m_fillX, m_fillY), colour);
+        m_lastFill = noted(m_canvas.floodFill(QPoint(m_fillX, m_fillY), colour));
     }
-    return changed | m_canvas.setPoint(pixel(position), Packed::Black);
+    return m_lastFill | noted(m_canvas.setPoint(pixel(position), Packed::Black));
 }
 
 QRect Tracer::canvasMoved(QPointF position, Qt::MouseButtons buttons)
 {
     if (m_penDown && buttons == Qt::LeftButton)
-        return m_canvas.lineTo(pixel(position), Packed::Black);
+        return noted(m_canvas.lineTo(pixel(position), Packed::Black));
     return {};
 }
 

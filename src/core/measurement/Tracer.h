@@ -8,6 +8,8 @@ class RasterCanvas;
 
 namespace mirubena {
 
+class CanvasHistory;
+
 // The rules of tracing and marking on the analysis canvas, fed the mouse
 // gestures of the load view and of the canvas. Positions are in canvas
 // pixels (the load view is the canvas's size), possibly fractional. Every
@@ -16,11 +18,12 @@ namespace mirubena {
 //
 // A gesture runs from a press on either view to the next release on either:
 // a left stroke, a right-drag edge, a marking fill with its dot. Presses
-// while one is under way belong to it.
+// while one is under way belong to it. With a history, every change is noted
+// in it and the end of each gesture makes one step.
 class Tracer
 {
 public:
-    explicit Tracer(RasterCanvas &canvas);
+    explicit Tracer(RasterCanvas &canvas, CanvasHistory *history = nullptr);
 
     // Load view: a left or right press leaves a black dot and starts there;
     // only moves with the left button alone draw; a right release draws the
@@ -38,11 +41,19 @@ public:
 
     bool gestureUnderway() const { return m_gestureUnderway; }
 
+    // What the marking fill of the last canvas press painted, in canvas
+    // pixels; empty when that press did not fill.
+    QRect lastFill() const { return m_lastFill; }
+    // The last fill reached the canvas's edge: most often an outline with a gap.
+    bool lastFillReachedEdge() const;
+
 private:
     void beginGesture();
     void endGesture();
+    QRect noted(QRect changed);
 
     RasterCanvas &m_canvas;
+    CanvasHistory *m_history;
     // A stroke is under way: set by any press, cleared by a left release on
     // the load view or any release on the canvas.
     bool m_penDown = false;
@@ -50,6 +61,7 @@ private:
     int m_fillX = 0;
     int m_fillY = 0;
     bool m_gestureUnderway = false;
+    QRect m_lastFill;
 };
 
 } // namespace mirubena

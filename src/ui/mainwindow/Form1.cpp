@@ -5,6 +5,7 @@
 
 #include "core/ClockText.h"
 #include "core/Twips.h"
+#include "core/canvas/CanvasHistory.h"
 #include "core/measurement/PointCount.h"
 #include "core/measurement/Tracer.h"
 #include "ui/results/Form3.h"
@@ -17,6 +18,7 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 using namespace UiStyle;
@@ -34,8 +36,10 @@ Form1::Form1(Environment &environment, QWidget *parent)
     setFont(uiFont(Gothic, 12, Bold));
     setBackground(this, Qt::white);
     buildLayout();
-    m_tracer = std::make_unique<mirubena::Tracer>(Picture1->canvas());
+    m_history = std::make_unique<mirubena::CanvasHistory>(Picture1->canvas());
+    m_tracer = std::make_unique<mirubena::Tracer>(Picture1->canvas(), m_history.get());
     connectHandlers();
+    connectShortcuts();
 
     Timer1->start();
     Command7->setFocus(); // step ① is where every measurement starts
@@ -98,4 +102,18 @@ void Form1::connectHandlers()
     connect(Command2, &QPushButton::clicked, this, &Form1::nextSpecimen);
     connect(Command7, &QPushButton::clicked, this, &Form1::loadPicture);
     connect(Command4, &QPushButton::clicked, this, &Form1::showResults);
+}
+
+// Keys of the whole window. A text field with focus keeps its own Ctrl+Z and
+// the letters typed into it: it takes them before any window shortcut.
+void Form1::connectShortcuts()
+{
+    const auto shortcut = [this](QKeySequence keys, void (Form1::*handler)()) {
+        auto *s = new QShortcut(keys, this, this, handler, Qt::WindowShortcut);
+        s->setAutoRepeat(true);
+    };
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), &Form1::undoCanvas);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), &Form1::redoCanvas);
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &Form1::redoCanvas);
+    shortcut(QKeySequence(Qt::Key_G), &Form1::toggleSampleGrid);
 }

@@ -19,7 +19,9 @@ class QPushButton;
 class QTimer;
 class UpDownControl;
 namespace mirubena {
+class CanvasHistory;
 struct CountMode;
+struct PointCounts;
 class Tracer;
 } // namespace mirubena
 
@@ -42,6 +44,11 @@ public:
 
     // Puts a chosen picture into the load view and its name into Text6.
     void setPicture(const QImage &picture, const QString &fileName);
+
+    // The last balloon hint shown (a leaking fill, a small reference) and where,
+    // in global coordinates; empty before the first.
+    QString lastHint() const { return m_lastHint; }
+    QPoint lastHintPosition() const { return m_lastHintPosition; }
 
     // Banner
     QWidget *Frame1;
@@ -90,6 +97,7 @@ private:
     void buildPlantColumn();
     void buildPanel();
     void connectHandlers();
+    void connectShortcuts();
 
     // Clock
     void updateClock();
@@ -102,6 +110,8 @@ private:
     void canvasReleased();
     void traceWidthUp();
     void traceWidthDown();
+    void undoCanvas();
+    void redoCanvas();
     // Counting (Form1_Counting.cpp)
     void count(const mirubena::CountMode &mode, ProgressStrip *strip);
     // Calculation (Form1_Calculation.cpp)
@@ -115,9 +125,17 @@ private:
     void openChooser();
     void showResults();
     void clearMeasurement();
+    // How far to trust a result, the sample grid, balloon hints (Form1_Quality.cpp)
+    void countFinished(const mirubena::CountMode &mode, const mirubena::PointCounts &counts);
+    void explainResult();
+    void toggleSampleGrid();
+    void showHint(QWidget *widget, QPoint position, const QString &text);
 
     Environment &m_env;
     QPointer<Form3> m_results;
-    std::unique_ptr<mirubena::Tracer> m_tracer; // the pen of both views on Picture1's canvas
-    mirubena::TableSheet m_tableSheet;          // rows of the printed table, kept for the whole run
+    std::unique_ptr<mirubena::CanvasHistory> m_history; // undo and redo of Picture1's canvas
+    std::unique_ptr<mirubena::Tracer> m_tracer;         // the pen of both views on Picture1's canvas
+    mirubena::TableSheet m_tableSheet;                  // rows of the printed table, kept for the whole run
+    QString m_lastHint;
+    QPoint m_lastHintPosition;
 };

@@ -25,6 +25,7 @@ void Form1::calculate()
         return;
     }
     Text3->setText(std::get<QString>(result));
+    explainResult();
     const QString record = mirubena::measurementRecord(Text8->text(), Text6->text(), Text3->text(),
                                                        Text2->text(), Text7->text());
     ensureResultsWindow()->list()->append(record);

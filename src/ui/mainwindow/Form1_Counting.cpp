@@ -31,4 +31,5 @@ void Form1::count(const mirubena::CountMode &mode, ProgressStrip *strip)
     Image8->show();
     strip->clear();
     Text8->setText(QString::fromUtf16(mode.mark));
+    countFinished(mode, counts);
 }

@@ -1,5 +1,6 @@
 // Starting over: redo, next specimen, loading a picture, and the way to the
 // results window.
+#include "core/canvas/CanvasHistory.h"
 #include "ui/chooser/Form2.h"
 #include "ui/mainwindow/Form1.h"
 #include "ui/results/Form3.h"
@@ -10,10 +11,14 @@
 #include <QLabel>
 #include <QLineEdit>
 
-// What redo and next specimen both reset.
+// What redo and next specimen both reset. A new canvas starts a new history
+// and has no count to show the grid of.
 void Form1::clearMeasurement()
 {
     Picture1->changed(Picture1->canvas().clear());
+    m_history->reset();
+    Picture1->setSampleGrid(QImage());
+    Text3->setToolTip(QString());
     Text2->setText(QString());
     Text3->setText(QString());
     Text4->setText(QString());

@@ -1,5 +1,6 @@
 // Tracing and marking: the views' mouse events go to the tracer, which draws
 // on the canvas; the window keeps the mouse pointer and the trace width.
+#include "core/canvas/CanvasHistory.h"
 #include "core/measurement/TraceWidth.h"
 #include "core/measurement/Tracer.h"
 #include "ui/mainwindow/Form1.h"
@@ -27,9 +28,15 @@ void Form1::loadViewReleased(QPointF position, Qt::MouseButton button)
     setMousePointer(MousePointer::Arrow);
 }
 
+// A fill that runs to the canvas's edge has most often leaked through a gap:
+// a hint, never a stop, since a leaf may run off the picture.
 void Form1::canvasPressed(QPointF position, Qt::KeyboardModifiers modifiers)
 {
     Picture1->changed(m_tracer->canvasPressed(position, modifiers));
+    if (m_tracer->lastFillReachedEdge())
+        showHint(Picture1, position.toPoint() + QPoint(SurfaceView::Border, SurfaceView::Border),
+                 QStringLiteral(
+                     "ぬりつぶしが画面のはしまで広がりました。線にすき間がないか見て、Ctrl+Z でもどせます"));
 }
 
 void Form1::canvasMoved(QPointF position, Qt::MouseButtons buttons)
@@ -56,4 +63,14 @@ void Form1::traceWidthDown()
         Text1->setText(step->text);
         Picture1->canvas().setDrawWidth(step->width);
     }
+}
+
+void Form1::undoCanvas()
+{
+    Picture1->changed(m_history->undo());
+}
+
+void Form1::redoCanvas()
+{
+    Picture1->changed(m_history->redo());
 }

@@ -16,12 +16,27 @@ void CanvasView::changed(QRect canvasRect)
         update(canvasRect.translated(Border, Border));
 }
 
+void CanvasView::setSampleGrid(const QImage &layer)
+{
+    m_sampleGrid = layer;
+    if (m_sampleGridShown)
+        update();
+}
+
+void CanvasView::setSampleGridShown(bool shown)
+{
+    m_sampleGridShown = shown;
+    update();
+}
+
 void CanvasView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRect dirty = event->rect();
     const QRect source = dirty.translated(-Border, -Border).intersected(m_canvas.image().rect());
     painter.drawImage(source.topLeft() + QPoint(Border, Border), m_canvas.image(), source);
+    if (m_sampleGridShown && !m_sampleGrid.isNull())
+        painter.drawImage(source.topLeft() + QPoint(Border, Border), m_sampleGrid, source);
     if (!rect().adjusted(Border, Border, -Border, -Border).contains(dirty))
         paintBorder(painter);
 }

@@ -4,7 +4,8 @@
 #include "ui/widgets/SurfaceView.h"
 
 // Picture1, the analysis canvas: shows its raster and repaints only what an
-// operation reports as changed.
+// operation reports as changed. Over it, when asked, the sample grid of the
+// last count: drawn on the screen only, never into the canvas.
 class CanvasView : public SurfaceView
 {
     Q_OBJECT
@@ -18,9 +19,17 @@ public:
     // Schedules a repaint of a rectangle in canvas pixels.
     void changed(QRect canvasRect);
 
+    // A transparent layer of the canvas's size, or a null image for none.
+    void setSampleGrid(const QImage &layer);
+    const QImage &sampleGrid() const { return m_sampleGrid; }
+    void setSampleGridShown(bool shown);
+    bool sampleGridShown() const { return m_sampleGridShown; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     RasterCanvas m_canvas;
+    QImage m_sampleGrid;
+    bool m_sampleGridShown = false;
 };

@@ -9,6 +9,10 @@ SurfaceView::SurfaceView(QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A click takes the focus from a text field, so Ctrl+Z then undoes the
+    // drawing, not the typing.
+    setFocusPolicy(Qt::ClickFocus);
+    setToolTip(QStringLiteral("Ctrl+Z で一つ前にもどせます"));
 }
 
 void SurfaceView::mousePressEvent(QMouseEvent *event)

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/measurement/PointCount.h"
+
+#include <QImage>
+
+namespace mirubena {
+
+// Every pixel of the canvas image, not a grid: exact green and exact red
+// pixels, as countPoints() tells colours apart. The areas these give are what
+// the grid count estimates.
+PointCounts countPixels(const QImage &canvas);
+
+} // namespace mirubena
