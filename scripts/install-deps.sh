@@ -7,7 +7,7 @@
 #                            for checking the menu entry
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic fonts-vlgothic)
+packages=(cmake ninja-build g++ qt6-base-dev libcups2-dev qt6-translations-l10n fonts-ipafont-gothic fonts-vlgothic)
 if [ "${1:-}" = "--test" ]; then
     packages+=(cups printer-driver-cups-pdf poppler-utils xvfb xauth xdotool clang libclang-rt-14-dev
                desktop-file-utils)
