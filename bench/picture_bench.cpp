@@ -1,7 +1,7 @@
 // Loading a 4000 x 3000 JPEG into the load view: the program's path beside
 // the floor, Qt's reader decoding straight to the view's size. Each also
-// reports the memory its decoding added at its peak (PeakKiB), measured in a
-// forked child so the two cannot see each other's allocations.
+// reports the memory its decoding added at its peak (PeakKiB, Linux only:
+// read from /proc), measured in a child process of its own.
 #include "core/chooser/PictureLoading.h"
 
 #include <QBuffer>
@@ -9,14 +9,14 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <functional>
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include <cstdio>
 
 using namespace mirubena;
 
@@ -46,16 +46,18 @@ const QString &photoPath()
     return path;
 }
 
+QString g_photo; // given on the command line to a child measuring its peak
+
 QImage floorDecode()
 {
-    QImageReader reader(photoPath());
+    QImageReader reader(g_photo.isEmpty() ? photoPath() : g_photo);
     reader.setScaledSize(ViewSize);
     return reader.read();
 }
 
 QImage programDecode()
 {
-    return stretchToView(loadPicture(photoPath(), ViewSize).image, ViewSize);
+    return stretchToView(loadPicture(g_photo.isEmpty() ? photoPath() : g_photo, ViewSize).image, ViewSize);
 }
 
 long highWaterKiB()
@@ -69,47 +71,39 @@ long highWaterKiB()
     return 0;
 }
 
-// What one decode adds to the process's peak resident memory, in a child.
-double peakAddedKiB(const std::function<QImage()> &decode)
+// What one decode adds to a fresh process's peak resident memory: this
+// program run again for that decode alone, so the two cannot see each
+// other's allocations and no thread is forked mid-flight.
+double peakAddedKiB(const char *which)
 {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
-        return -1;
-    const pid_t child = fork();
-    if (child == 0) {
-        const long before = highWaterKiB();
-        const QImage image = decode();
-        long added = highWaterKiB() - before;
-        [[maybe_unused]] const auto written = write(pipeEnds[1], &added, sizeof added);
-        _exit(image.isNull() ? 1 : 0);
-    }
-    long added = -1;
-    [[maybe_unused]] const auto got = read(pipeEnds[0], &added, sizeof added);
-    waitpid(child, nullptr, 0);
-    close(pipeEnds[0]);
-    close(pipeEnds[1]);
-    return double(added);
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--peak-of"), QString::fromLatin1(which), photoPath()});
+    child.waitForFinished(60000);
+    bool ok = false;
+    const double added = child.readAllStandardOutput().trimmed().toDouble(&ok);
+    return ok && child.exitCode() == 0 ? added : -1.0;
 }
 
-void run(benchmark::State &state, const std::function<QImage()> &decode)
+void run(benchmark::State &state, const std::function<QImage()> &decode, const char *which)
 {
     photoPath();
     for (auto _ : state) {
         QImage image = decode();
         benchmark::DoNotOptimize(image.constBits());
     }
-    state.counters["PeakKiB"] = peakAddedKiB(decode);
+    state.counters["PeakKiB"] = peakAddedKiB(which);
 }
 
 void BM_PictureScaledDecodeFloor(benchmark::State &state)
 {
-    run(state, floorDecode);
+    run(state, floorDecode, "floor");
 }
 BENCHMARK(BM_PictureScaledDecodeFloor)->Unit(benchmark::kMillisecond);
 
 void BM_PictureLoadIntoView(benchmark::State &state)
 {
-    run(state, programDecode);
+    run(state, programDecode, "program");
 }
 BENCHMARK(BM_PictureLoadIntoView)->Unit(benchmark::kMillisecond);
 
@@ -118,6 +112,14 @@ BENCHMARK(BM_PictureLoadIntoView)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv); // image format plugins are found through it
+    if (argc == 4 && qstrcmp(argv[1], "--peak-of") == 0) {
+        g_photo = QString::fromLocal8Bit(argv[3]);
+        const bool floor = qstrcmp(argv[2], "floor") == 0;
+        const long before = highWaterKiB();
+        const QImage image = floor ? floorDecode() : programDecode();
+        std::printf("%ld\n", highWaterKiB() - before);
+        return image.isNull() ? 1 : 0;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
