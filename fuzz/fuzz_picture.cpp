@@ -22,8 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    const LoadedPicture loaded = loadPicture(&buffer);
-    if (loaded.image.isNull() == loaded.error.isEmpty())
+    const LoadedPicture loaded = loadPicture(&buffer, QSize(455, 399));
+    if (loaded.image.isNull() == (loaded.problem == PictureProblem::None))
+        std::abort();
+    if (!loaded.image.isNull() && loaded.image.size() != QSize(455, 399))
         std::abort();
     const QImage shown = stretchToView(loaded.image, QSize(455, 399));
     if (!loaded.image.isNull() && shown.size() != QSize(455, 399))

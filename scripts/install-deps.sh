@@ -4,7 +4,7 @@
 #   install-deps.sh --test   also what the tests need (each listed below with its use)
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic fonts-vlgothic)
+packages=(cmake ninja-build g++ qt6-base-dev libcups2-dev qt6-translations-l10n fonts-ipafont-gothic fonts-vlgothic)
 if [ "${1:-}" = "--test" ]; then
     packages+=(
         qt6-base-private-dev      # Qt's window-system interface: input queued as a real window gets it

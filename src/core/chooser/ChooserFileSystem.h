@@ -19,8 +19,9 @@ public:
 
     struct Listing
     {
-        QStringList directories; // names, sorted
-        QStringList files;       // names, sorted
+        QStringList directories;  // names, sorted
+        QStringList files;        // names, sorted
+        int unspellableFiles = 0; // files whose names this system cannot show
     };
 
     virtual ~ChooserFileSystem() = default;

@@ -6,8 +6,11 @@ namespace ChooserPaths {
 
 QString joinChosenFile(const QString &directory, const QString &fileName)
 {
+    // A "\" ends a directory only where it is the separator; elsewhere it is
+    // a legal character of the folder's name.
+    const bool backslashSeparates = QDir::separator() == u'\\';
     QString base = directory;
-    while (base.endsWith(u'/') || base.endsWith(u'\\'))
+    while (base.endsWith(u'/') || (backslashSeparates && base.endsWith(u'\\')))
         base.chop(1);
     return base + u'/' + fileName;
 }

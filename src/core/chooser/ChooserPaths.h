@@ -7,7 +7,8 @@
 namespace ChooserPaths {
 
 // The directory joined with the chosen file's name. A root keeps its one
-// separator: "/" gives "/a.bmp", "C:/" gives "C:/a.bmp".
+// separator: "/" gives "/a.bmp", "C:/" gives "C:/a.bmp". A trailing "\" sign
+// is dropped only where it is the separator: "pics\" names a folder elsewhere.
 QString joinChosenFile(const QString &directory, const QString &fileName);
 
 // The path's ancestors from its root down to the path itself:

@@ -8,17 +8,35 @@ class QIODevice;
 
 namespace mirubena {
 
+// Why a picture did not load, each with its own message.
+enum class PictureProblem {
+    None,
+    NotFound,     // no such file (also one deleted after it was listed)
+    NoAccess,     // there, but may not be read
+    NotPicture,   // no format Qt knows
+    Damaged,      // a known format whose data cannot be decoded
+    TooLarge,     // the decoded image would pass the reader's allocation limit
+    TooManyScans, // a JPEG split into more scans than MaxJpegScans
+};
+
 struct LoadedPicture
 {
-    QImage image;  // null when the file could not be decoded
-    QString error; // the decoder's reason; the chooser's message names the file instead
+    QImage image;                                  // null when the file could not be decoded
+    PictureProblem problem = PictureProblem::None; // why, for the message
 };
 
 // Reads a picture file with any format Qt can decode, turned upright as the
-// camera recorded it. Huge images are refused by the reader's allocation
-// limit rather than exhausting memory.
-LoadedPicture loadPicture(const QString &path);
-LoadedPicture loadPicture(QIODevice *device);
+// camera recorded it. With a valid `decodedSize` the picture is decoded
+// straight to that size, aspect not kept (a JPEG decodes at a reduced scale
+// first, so a photo of any size costs little more than the view it fills);
+// with an invalid one at its own size. Images whose decoding would pass the
+// reader's allocation limit, and JPEGs with too many scans, are refused
+// before any decoding.
+LoadedPicture loadPicture(const QString &path, QSize decodedSize = {});
+LoadedPicture loadPicture(QIODevice *device, QSize decodedSize = {});
+
+// The message box text for a problem with the named file.
+QString pictureProblemMessage(PictureProblem problem, const QString &fileName);
 
 // The picture stretched over a view of the given size, aspect not kept, in
 // the view's own pixel format.

@@ -6,6 +6,16 @@
 
 namespace mirubena {
 
+namespace {
+
+// A count of grid points: whole and not negative ("-0" is zero).
+bool isCount(double value)
+{
+    return value >= 0.0 && std::trunc(value) == value;
+}
+
+} // namespace
+
 QString areaProblemMessage(AreaProblem problem)
 {
     switch (problem) {
@@ -23,6 +33,13 @@ QString areaProblemMessage(AreaProblem problem)
         return QStringLiteral("基準部分の点の数が０です。基準図形を赤色にしてから数え直して下さい");
     case AreaProblem::ResultOutOfRange:
         return QStringLiteral("面積が大きすぎて計算できません。基準値を確かめて下さい");
+    case AreaProblem::SpecimenCountNotWhole:
+        return QStringLiteral("葉の部分の点の数が０以上の整数ではありません。処理開始で数え直して下さい");
+    case AreaProblem::ReferenceCountNotWhole:
+        return QStringLiteral("基準部分の点の数が０以上の整数ではありません。処理開始で数え直して下さい");
+    case AreaProblem::ReferenceValueNotPositive:
+        return QStringLiteral(
+            "基準値は０より大きい数でなければなりません。基準値入力で基準図形の面積を入力して下さい");
     }
     return {};
 }
@@ -43,12 +60,22 @@ std::variant<QString, AreaProblem> calculateArea(const QString &specimenCount, c
     const auto value = FieldText::strict(referenceValue, locale);
     if (!value)
         return AreaProblem::ReferenceValueNotNumber;
+    if (!isCount(*specimen))
+        return AreaProblem::SpecimenCountNotWhole;
+    if (!isCount(*reference))
+        return AreaProblem::ReferenceCountNotWhole;
+    // Subnormal values are refused too: no true area is that small, and they
+    // only ever come from typing mistakes like 1e-320.
+    if (!(*value > 0.0) || !std::isnormal(*value))
+        return AreaProblem::ReferenceValueNotPositive;
     if (*reference == 0.0)
         return AreaProblem::ReferenceCountZero;
     const double area = *specimen / *reference * *value;
-    if (!std::isfinite(area))
+    const QString text = std::isfinite(area) ? formatArea(area, locale) : QString();
+    // Judge the rounded text, so 9999999.96 (shown as 10000000.0) is refused.
+    if (text.isEmpty() || QString::number(area, 'f', 1).toDouble() > LargestArea)
         return AreaProblem::ResultOutOfRange;
-    return formatArea(area, locale);
+    return text;
 }
 
 QString formatArea(double area, const QLocale &locale)

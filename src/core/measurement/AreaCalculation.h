@@ -8,8 +8,10 @@
 namespace mirubena {
 
 // Why a calculation gave no area. The first two are the checks the panel has
-// always made; the rest keep a text that is not a number, or a zero reference
-// count, from ever reaching the division.
+// always made; the rest keep a text that is not a number, a count that no
+// grid can give, a reference value that is no area, or a zero reference count
+// from ever reaching the division, and an area the result format cannot hold
+// from ever being recorded.
 enum class AreaProblem {
     NoSpecimenCount,
     NoReferenceCount,
@@ -18,12 +20,20 @@ enum class AreaProblem {
     ReferenceValueNotNumber,
     ReferenceCountZero,
     ResultOutOfRange,
+    SpecimenCountNotWhole,
+    ReferenceCountNotWhole,
+    ReferenceValueNotPositive,
 };
 
 // The message box text for each problem.
 QString areaProblemMessage(AreaProblem problem);
 
+// The largest area "###0.0" writes in the result field's width.
+inline constexpr double LargestArea = 9'999'999.9;
+
 // area = specimen / reference * value, dividing first, formatted "###0.0".
+// Counts must be whole and not negative, the value a positive (normal)
+// number, and the rounded area at most LargestArea.
 std::variant<QString, AreaProblem> calculateArea(const QString &specimenCount, const QString &referenceCount,
                                                  const QString &referenceValue, const QLocale &locale);
 

@@ -6,7 +6,11 @@ namespace FieldText {
 
 std::optional<double> strict(const QString &text, const QLocale &locale)
 {
-    const QString trimmed = text.trimmed();
+    // Pupils type with the Japanese input method on: compatibility folding
+    // turns full-width digits, sign, period and blanks into their ASCII forms.
+    QString folded = text.normalized(QString::NormalizationForm_KC);
+    folded.replace(QChar(0x2212), u'-'); // the minus sign the input method offers
+    const QString trimmed = folded.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
     bool ok = false;

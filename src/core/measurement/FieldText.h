@@ -10,7 +10,8 @@
 namespace FieldText {
 
 // The whole text, blanks around it allowed, as a number in the locale (sign,
-// decimal separator, digit grouping, exponent). Empty text, anything else and
+// decimal separator, digit grouping, exponent). Full-width digits, signs,
+// periods and blanks count as their ASCII forms. Empty text, anything else and
 // infinities give nothing.
 std::optional<double> strict(const QString &text, const QLocale &locale);
 

@@ -7,6 +7,7 @@
 #include "core/chooser/PictureLoading.h"
 #include "ui/system/Environment.h"
 #include "ui/widgets/CaptionFrame.h"
+#include "ui/widgets/MousePointer.h"
 #include "ui/widgets/UiStyle.h"
 
 #include <QComboBox>
@@ -165,6 +166,12 @@ bool Form2::openDirectory(const QString &path)
     m_files = listing->files;
     fillDirectoryList(path, listing->directories);
     dirChanged();
+    if (listing->unspellableFiles > 0)
+        m_env.showMessage(this, QStringLiteral("「%1」には、名前を表示できないファイルが %2 個あります"
+                                               "（別のコンピューターで付けられた名前です）。"
+                                               "名前を付け直すと選べるようになります")
+                                    .arg(QDir::toNativeSeparators(path))
+                                    .arg(listing->unspellableFiles));
     return true;
 }
 
@@ -217,11 +224,12 @@ void Form2::fileDoubleClicked(QListWidgetItem *item)
 {
     const QString name = item->text();
     const QString path = ChooserPaths::joinChosenFile(m_dirPath, name);
-    const mirubena::LoadedPicture loaded = mirubena::loadPicture(path);
+    const MousePointer before = mousePointer();
+    setMousePointer(MousePointer::Hourglass);
+    const mirubena::LoadedPicture loaded = mirubena::loadPicture(path, m_pictureSize);
+    setMousePointer(before);
     if (loaded.image.isNull()) {
-        m_env.showMessage(
-            this,
-            QStringLiteral("「%1」は画像として読み込めません。BMP か JPEG の画像を選んで下さい").arg(name));
+        m_env.showMessage(this, mirubena::pictureProblemMessage(loaded.problem, name));
         return;
     }
     m_onChosen(loaded.image, name);

@@ -38,6 +38,10 @@ public:
     // Opens a directory as a double-click in Dir1 does.
     bool openDirectory(const QString &path);
 
+    // The size a chosen picture is decoded to (the load view's surface), so
+    // a photo of any size loads quickly; invalid decodes at the file's size.
+    void setPictureSize(QSize size) { m_pictureSize = size; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -59,4 +63,5 @@ private:
     QList<ChooserFileSystem::Drive> m_drives;
     QStringList m_files; // every file of m_dirPath, before the pattern
     int m_driveIndex = -1;
+    QSize m_pictureSize;
 };

@@ -52,6 +52,7 @@ void Form1::openChooser()
 {
     QPointer<Form2> chooser = new Form2(
         m_env, [this](const QImage &picture, const QString &name) { setPicture(picture, name); }, this);
+    chooser->setPictureSize(Image1->surfaceRect().size());
     m_env.runModal(chooser);
     delete chooser.data(); // whatever way it closed, nothing of it outlives the opening
 }

@@ -1,6 +1,7 @@
 #include "ui/system/LocalFileSystem.h"
 
 #include "ui/system/PlatformDrives.h"
+#include "ui/system/PlatformNames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,7 +13,14 @@ QList<ChooserFileSystem::Drive> LocalFileSystem::drives() const
 
 QString LocalFileSystem::currentDirectory() const
 {
-    return QDir::currentPath();
+    const QString current = QDir::currentPath();
+    if (!current.isEmpty())
+        return current;
+    // The working directory was deleted under us and the system no longer
+    // names it; the shell that started us still does, so the chooser can
+    // say which folder is gone.
+    const QString shell = qEnvironmentVariable("PWD");
+    return QDir::isAbsolutePath(shell) ? QDir::cleanPath(shell) : QString();
 }
 
 std::optional<ChooserFileSystem::Listing> LocalFileSystem::list(const QString &directory) const
@@ -25,5 +33,6 @@ std::optional<ChooserFileSystem::Listing> LocalFileSystem::list(const QString &d
     Listing listing;
     listing.directories = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, sort);
     listing.files = dir.entryList(QDir::Files, sort);
+    listing.unspellableFiles = unspellableFileNames(directory);
     return listing;
 }

@@ -1,6 +1,7 @@
 #include "core/chooser/ChooserPaths.h"
 #include "core/chooser/PatternFilter.h"
 
+#include <QDir>
 #include <QTest>
 
 class TestChooserPaths : public QObject
@@ -45,10 +46,18 @@ private slots:
                                                << "/pics/a.bmp";
         QTest::newRow("drive root") << "C:/"
                                     << "C:/a.bmp";
-        QTest::newRow("drive root, native") << "C:\\"
-                                            << "C:/a.bmp";
         QTest::newRow("drive folder") << "C:/pics"
                                       << "C:/pics/a.bmp";
+        if (QDir::separator() == u'\\') {
+            QTest::newRow("drive root, native") << "C:\\"
+                                                << "C:/a.bmp";
+        } else {
+            // Where "/" is the only separator, "pics\" is a folder like any other.
+            QTest::newRow("backslash ends a folder name") << "/home/u/pics\\"
+                                                          << "/home/u/pics\\/a.bmp";
+            QTest::newRow("backslash alone as a name") << "/home/u/\\"
+                                                       << "/home/u/\\/a.bmp";
+        }
     }
     void join()
     {

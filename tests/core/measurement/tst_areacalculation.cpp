@@ -54,8 +54,60 @@ private slots:
                                         << "0"
                                         << "10"
                                         << "" << int(AreaProblem::ReferenceCountZero);
-        QTest::newRow("overflow") << "1e300"
-                                  << "1e-300"
+        QTest::newRow("negative reference value") << "5"
+                                                  << "5"
+                                                  << "-10"
+                                                  << "" << int(AreaProblem::ReferenceValueNotPositive);
+        QTest::newRow("zero reference value") << "5"
+                                              << "5"
+                                              << "0"
+                                              << "" << int(AreaProblem::ReferenceValueNotPositive);
+        QTest::newRow("negative zero reference value") << "5"
+                                                       << "5"
+                                                       << "-0"
+                                                       << "" << int(AreaProblem::ReferenceValueNotPositive);
+        QTest::newRow("subnormal reference value") << "5"
+                                                   << "5"
+                                                   << "1e-320"
+                                                   << "" << int(AreaProblem::ReferenceValueNotPositive);
+        QTest::newRow("negative specimen count") << "-100"
+                                                 << "5"
+                                                 << "10"
+                                                 << "" << int(AreaProblem::SpecimenCountNotWhole);
+        QTest::newRow("fractional specimen count") << "2.5"
+                                                   << "1"
+                                                   << "10"
+                                                   << "" << int(AreaProblem::SpecimenCountNotWhole);
+        QTest::newRow("negative reference count") << "5"
+                                                  << "-5"
+                                                  << "10"
+                                                  << "" << int(AreaProblem::ReferenceCountNotWhole);
+        QTest::newRow("fractional reference count") << "5"
+                                                    << "0.5"
+                                                    << "10"
+                                                    << "" << int(AreaProblem::ReferenceCountNotWhole);
+        QTest::newRow("negative zero specimen count gives 0.0") << "-0"
+                                                                << "5"
+                                                                << "10"
+                                                                << "0.0" << -1;
+        QTest::newRow("full-width fields") << "２４５６"
+                                           << "１９９５"
+                                           << "１０"
+                                           << "12.3" << -1;
+        QTest::newRow("largest area fits") << "99999999"
+                                           << "10"
+                                           << "1"
+                                           << "9999999.9" << -1;
+        QTest::newRow("area past the largest") << "100000000"
+                                               << "10"
+                                               << "1"
+                                               << "" << int(AreaProblem::ResultOutOfRange);
+        QTest::newRow("huge reference value") << "1"
+                                              << "1"
+                                              << "1e300"
+                                              << "" << int(AreaProblem::ResultOutOfRange);
+        QTest::newRow("overflow") << "1e308"
+                                  << "1"
                                   << "10"
                                   << "" << int(AreaProblem::ResultOutOfRange);
     }

@@ -35,7 +35,17 @@ private slots:
         QTest::newRow("infinity") << "inf"
                                   << "C" << false << 0.0;
         QTest::newRow("full-width digits") << "１０"
-                                           << "C" << false << 0.0;
+                                           << "C" << true << 10.0;
+        QTest::newRow("full-width decimal") << "２．５"
+                                            << "ja_JP" << true << 2.5;
+        QTest::newRow("full-width sign and blanks") << "\u3000－１２\u3000"
+                                                    << "ja_JP" << true << -12.0;
+        QTest::newRow("minus sign") << "\u22123"
+                                    << "C" << true << -3.0;
+        QTest::newRow("full-width grouping") << "１，２３４"
+                                             << "ja_JP" << true << 1234.0;
+        QTest::newRow("full-width letters stay letters") << "１０ａ"
+                                                         << "C" << false << 0.0;
     }
     void strict()
     {

@@ -1,6 +1,7 @@
 #include "support/MainWindowHarness.h"
 
 #include "ui/chooser/Form2.h"
+#include "ui/widgets/MousePointer.h"
 #include "ui/widgets/SurfaceView.h"
 
 #include <QComboBox>
@@ -14,6 +15,11 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtEndian>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -178,21 +184,40 @@ private slots:
     void undecodableFilesAreRefused_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("zero bytes") << "empty.jpg";
-        QTest::newRow("text") << "letter.bmp";
-        QTest::newRow("huge header") << "huge.bmp";
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("deleteFirst");
+        QTest::newRow("zero bytes") << "empty.jpg"
+                                    << "画像ではありません" << false;
+        QTest::newRow("text") << "letter.bmp"
+                              << "画像ではありません" << false;
+        QTest::newRow("huge header") << "huge.bmp"
+                                     << "大きすぎます" << false;
+        QTest::newRow("deleted after it was listed") << "scan.bmp"
+                                                     << "見つかりません" << true;
     }
     void undecodableFilesAreRefused()
     {
         QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QFETCH(bool, deleteFirst);
+        PictureFolder folder; // its own, so a deletion touches no other test
         MainWindowHarness h;
         h.form.Text6->setText(QStringLiteral("before.jpg"));
-        openChooser(h, [&](Form2 *chooser) {
+        h.env.files.current = folder.pics;
+        h.env.files.driveList = {{QStringLiteral("/"), QStringLiteral("/")}};
+        h.env.modalScript = [&](QWidget *window) {
+            auto *chooser = qobject_cast<Form2 *>(window);
+            if (deleteFirst)
+                QVERIFY(QFile::remove(folder.file(name)));
             doubleClick(chooser->File1, name);
             QVERIFY(chooser->isVisible());
-        });
+            QCOMPARE(mousePointer(), MousePointer::Arrow); // the hourglass is gone again
+        };
+        QTest::mouseClick(h.form.Command7, Qt::LeftButton);
         QCOMPARE(h.env.messages.size(), 1);
-        QVERIFY(h.env.messages.first().contains(name));
+        QVERIFY2(h.env.messages.first().startsWith(QStringLiteral("「%1」").arg(name)),
+                 qPrintable(h.env.messages.first()));
+        QVERIFY2(h.env.messages.first().contains(reason), qPrintable(h.env.messages.first()));
         QCOMPARE(h.form.Text6->text(), QStringLiteral("before.jpg"));
         QVERIFY(h.form.Image1->picture().isNull());
     }
@@ -294,6 +319,59 @@ private slots:
         QTest::mouseClick(h.form.Command7, Qt::LeftButton);
         QCOMPARE(h.env.messages.size(), 1);
     }
+
+    // A folder named "pics\\" is a folder like any other here: its picture
+    // loads, not the one of the same name in "pics" beside it.
+    void backslashFolderNameIsKept()
+    {
+        if (QDir::separator() == u'\\')
+            QSKIP("a backslash separates folders here");
+        PictureFolder folder;
+        const QString odd = folder.root.filePath(QStringLiteral("pics\\"));
+        QVERIFY(QDir().mkpath(odd));
+        QImage blue(16, 16, QImage::Format_RGB32);
+        blue.fill(Qt::blue);
+        QVERIFY(blue.save(odd + QStringLiteral("/scan.bmp"), "BMP"));
+        MainWindowHarness h;
+        h.env.files.current = odd;
+        h.env.files.driveList = {{QStringLiteral("/"), QStringLiteral("/")}};
+        h.env.modalScript = [&](QWidget *window) {
+            doubleClick(qobject_cast<Form2 *>(window)->File1, "scan.bmp");
+        };
+        QTest::mouseClick(h.form.Command7, Qt::LeftButton);
+        QVERIFY(h.env.messages.isEmpty());
+        QCOMPARE(h.form.Image1->picture().pixel(5, 5), qRgb(0, 0, 255)); // not the red one of "pics"
+    }
+
+#ifdef Q_OS_UNIX
+    // Names in CP932 bytes on a UTF-8 system: Qt cannot list or open them,
+    // so the chooser says how many files it cannot show.
+    void unspellableNamesAreCounted()
+    {
+        PictureFolder folder;
+        for (const QByteArray &name : {QByteArray("\x97\x74.jpg"), QByteArray("\x8e\xca\x90\x5e.bmp")}) {
+            QFile file;
+            QVERIFY(file.open(::open(QFile::encodeName(folder.pics + u'/').append(name).constData(),
+                                     O_CREAT | O_WRONLY, 0644),
+                              QIODevice::WriteOnly, QFile::AutoCloseHandle));
+        }
+        MainWindowHarness h;
+        h.env.files.current = folder.pics;
+        h.env.files.driveList = {{QStringLiteral("/"), QStringLiteral("/")}};
+        h.env.modalScript = [&](QWidget *window) {
+            QCOMPARE(qobject_cast<Form2 *>(window)->File1->count(), 5); // the listed ones stay
+        };
+        QTest::mouseClick(h.form.Command7, Qt::LeftButton);
+        QCOMPARE(h.env.messages.size(), 1);
+        QVERIFY2(h.env.messages.first().contains(QStringLiteral(" 2 個")),
+                 qPrintable(h.env.messages.first()));
+        QVERIFY(h.env.messages.first().startsWith(QStringLiteral("「%1」").arg(folder.pics)));
+        for (const QByteArray &name : {QByteArray("\x97\x74.jpg"), QByteArray("\x8e\xca\x90\x5e.bmp")})
+            ::unlink(QFile::encodeName(folder.pics + u'/')
+                         .append(name)
+                         .constData()); // Qt cannot see them to clean up
+    }
+#endif
 
     void closingWithoutAChoiceChangesNothing()
     {

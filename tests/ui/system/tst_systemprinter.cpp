@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -120,6 +121,34 @@ private slots:
         QVERIFY2(!pdf.isEmpty(), "cups-pdf wrote no file");
         QCOMPARE(pageCount(pdf), 1);
         QVERIFY(renders(pdf, QDir::current().filePath(QStringLiteral("table-sheet"))));
+    }
+
+    // A queue set to reject jobs: Qt would hand the document over and call
+    // it printed; the printer's refusal is reported instead, and no PDF appears.
+    void rejectingQueueIsReported()
+    {
+        requirePrinter();
+        const QString queue = QPrinterInfo::defaultPrinterName();
+        QCOMPARE(QProcess::execute(QStringLiteral("cupsreject"), {queue}), 0);
+        struct Restore
+        {
+            QString queue;
+            ~Restore() { QProcess::execute(QStringLiteral("cupsaccept"), {queue}); }
+        } restore{queue};
+
+        const int before = int(pdfsIn(m_folder).size());
+        bool drawn = false;
+        const QString error =
+            SystemPrinter().print(QStringLiteral("測定結果"), [&](QPainter &, const NewPage &) {
+                drawn = true;
+                return true;
+            });
+        QVERIFY2(error.contains(QStringLiteral("「%1」").arg(queue)), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("受け付けていません")), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("printer-is-accepting-jobs")), qPrintable(error));
+        QVERIFY(!drawn);
+        QTest::qWait(1000);
+        QCOMPARE(int(pdfsIn(m_folder).size()), before);
     }
 
     // Run on its own with CUPS pointed at nowhere: no default printer at all.

@@ -1,0 +1,218 @@
+#include "core/chooser/JpegScans.h"
+#include "core/chooser/PictureLoading.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+using namespace mirubena;
+
+namespace {
+
+const QSize view(455, 399); // the load view's surface
+
+// A picture whose left half is red and right half blue, as a JPEG.
+QByteArray halvesJpeg(QSize size, QImage::Format format = QImage::Format_RGB888)
+{
+    QImage image(size, format);
+    image.fill(Qt::blue);
+    QPainter(&image).fillRect(0, 0, size.width() / 2, size.height(), Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 50);
+    return bytes;
+}
+
+// The JPEG with an APP1 Exif segment right after SOI that holds only the
+// orientation tag (big-endian TIFF, one IFD entry). Qt's writer cannot store
+// an orientation, cameras always do.
+QByteArray withOrientation(const QByteArray &jpeg, quint16 orientation)
+{
+    QByteArray tiff("MM\x00\x2A\x00\x00\x00\x08", 8);          // header, IFD at offset 8
+    tiff += QByteArray("\x00\x01", 2);                         // one entry
+    tiff += QByteArray("\x01\x12\x00\x03\x00\x00\x00\x01", 8); // Orientation, SHORT, count 1
+    tiff += char(orientation >> 8);
+    tiff += char(orientation & 0xFF);
+    tiff += QByteArray(2, '\0'); // value padding
+    tiff += QByteArray(4, '\0'); // no next IFD
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray app1("\xFF\xE1", 2);
+    app1 += char((payload.size() + 2) >> 8);
+    app1 += char((payload.size() + 2) & 0xFF);
+    return jpeg.left(2) + app1 + payload + jpeg.mid(2);
+}
+
+// A real JPEG's header followed by `scans` tiny scans of one component.
+QByteArray manyScans(int scans)
+{
+    const QByteArray jpeg = halvesJpeg(QSize(8, 8));
+    QByteArray bytes = jpeg.left(jpeg.indexOf("\xFF\xDA"));
+    for (int i = 0; i < scans; ++i)
+        bytes += QByteArray("\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00\x55", 11);
+    return bytes + QByteArray("\xFF\xD9", 2);
+}
+
+bool near(QRgb pixel, QRgb colour)
+{
+    return qAbs(qRed(pixel) - qRed(colour)) < 40 && qAbs(qGreen(pixel) - qGreen(colour)) < 40 &&
+           qAbs(qBlue(pixel) - qBlue(colour)) < 40;
+}
+
+LoadedPicture loadBytes(const QByteArray &bytes)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    return loadPicture(&buffer, view);
+}
+
+// A bitmap header that claims 60000 x 60000 pixels, far past the reader's allocation limit.
+QByteArray hugeBmpHeader()
+{
+    QByteArray h(54, '\0');
+    h[0] = 'B';
+    h[1] = 'M';
+    auto put32 = [&](int at, quint32 v) { qToLittleEndian(v, h.data() + at); };
+    put32(2, 54 + 16);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, 60000);
+    put32(22, 60000);
+    h[26] = 1;
+    h[28] = 24;
+    return h + QByteArray(16, '\x7f');
+}
+
+} // namespace
+
+class TestPictureLoading : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A phone photo decodes at the view's size, far below the allocation
+    // limit that its full size would pass.
+    void largePhotoLoadsAtTheViewSize()
+    {
+        const QSize photo(8000, 6000);
+        QVERIFY(qint64(photo.width()) * photo.height() * 4 > qint64(QImageReader::allocationLimit()) << 20);
+        const LoadedPicture loaded = loadBytes(halvesJpeg(photo));
+        QCOMPARE(int(loaded.problem), int(PictureProblem::None));
+        QCOMPARE(loaded.image.size(), view);
+        QVERIFY(near(loaded.image.pixel(10, 200), qRgb(255, 0, 0)));
+        QVERIFY(near(loaded.image.pixel(444, 200), qRgb(0, 0, 255)));
+    }
+
+    // Stored 80 x 40 with its left half red; the camera says the stored
+    // picture is to be turned a quarter clockwise, so upright the red half
+    // is on top.
+    void rotatedPhotoComesOutUprightAndFillsTheView_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QRgb>("top");
+        QTest::addColumn<QRgb>("bottom");
+        QTest::newRow("6: quarter turn clockwise") << 6 << qRgb(255, 0, 0) << qRgb(0, 0, 255);
+        QTest::newRow("8: quarter turn anticlockwise") << 8 << qRgb(0, 0, 255) << qRgb(255, 0, 0);
+    }
+    void rotatedPhotoComesOutUprightAndFillsTheView()
+    {
+        QFETCH(int, orientation);
+        QFETCH(QRgb, top);
+        QFETCH(QRgb, bottom);
+        const LoadedPicture loaded =
+            loadBytes(withOrientation(halvesJpeg(QSize(80, 40)), quint16(orientation)));
+        QCOMPARE(int(loaded.problem), int(PictureProblem::None));
+        QCOMPARE(loaded.image.size(), view);
+        QVERIFY(near(loaded.image.pixel(227, 10), top));
+        QVERIFY(near(loaded.image.pixel(227, 388), bottom));
+    }
+
+    void problems_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("problem");
+        QTest::newRow("text") << QByteArray("Dear teacher, this is not a picture.")
+                              << int(PictureProblem::NotPicture);
+        QTest::newRow("zero bytes") << QByteArray() << int(PictureProblem::NotPicture);
+        QTest::newRow("huge bitmap header") << hugeBmpHeader() << int(PictureProblem::TooLarge);
+        QTest::newRow("JPEG cut after its header")
+            << halvesJpeg(QSize(64, 64)).left(200) << int(PictureProblem::Damaged);
+        QTest::newRow("three thousand scans") << manyScans(3000) << int(PictureProblem::TooManyScans);
+        QTest::newRow("one past the scan limit")
+            << manyScans(MaxJpegScans + 1) << int(PictureProblem::TooManyScans);
+    }
+    void problems()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, problem);
+        const LoadedPicture loaded = loadBytes(bytes);
+        QVERIFY(loaded.image.isNull());
+        QCOMPARE(int(loaded.problem), problem);
+    }
+
+    // At the limit the scans reach the decoder, which finds no picture data in them.
+    void scanLimitItselfIsDecoded()
+    {
+        QCOMPARE(countJpegScans(manyScans(MaxJpegScans)), MaxJpegScans);
+        QVERIFY(loadBytes(manyScans(MaxJpegScans)).problem != PictureProblem::TooManyScans);
+    }
+
+    void filesThatCannotBeRead()
+    {
+        QTemporaryDir dir;
+        const QString missing = dir.filePath(QStringLiteral("gone.jpg"));
+        QCOMPARE(int(loadPicture(missing, view).problem), int(PictureProblem::NotFound));
+
+#ifdef Q_OS_UNIX
+        // Readable by its owner only; root reads anything, so the test reads
+        // as nobody for a moment.
+        const QString locked = dir.filePath(QStringLiteral("locked.jpg"));
+        QFile file(locked);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(halvesJpeg(QSize(8, 8)));
+        file.close();
+        QFile::setPermissions(dir.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther);
+        QFile::setPermissions(locked, QFile::WriteOwner);
+        const bool root = geteuid() == 0;
+        if (root)
+            QVERIFY(seteuid(65534) == 0);
+        const PictureProblem problem = loadPicture(locked, view).problem;
+        if (root)
+            QVERIFY(seteuid(0) == 0);
+        QCOMPARE(int(problem), int(PictureProblem::NoAccess));
+#endif
+    }
+
+    void messagesNameTheFileAndTheReason_data()
+    {
+        QTest::addColumn<int>("problem");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("not found") << int(PictureProblem::NotFound) << "見つかりません";
+        QTest::newRow("no access") << int(PictureProblem::NoAccess) << "読めません（アクセス権がありません）";
+        QTest::newRow("not a picture") << int(PictureProblem::NotPicture) << "画像ではありません";
+        QTest::newRow("damaged") << int(PictureProblem::Damaged) << "壊れています";
+        QTest::newRow("too large") << int(PictureProblem::TooLarge) << "大きすぎます";
+        QTest::newRow("too many scans") << int(PictureProblem::TooManyScans) << "大きすぎます";
+    }
+    void messagesNameTheFileAndTheReason()
+    {
+        QFETCH(int, problem);
+        QFETCH(QString, reason);
+        const QString message = pictureProblemMessage(PictureProblem(problem), QStringLiteral("葉っぱ.jpg"));
+        QVERIFY2(message.startsWith(QStringLiteral("「葉っぱ.jpg」")), qPrintable(message));
+        QVERIFY2(message.contains(reason), qPrintable(message));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPictureLoading)
+#include "tst_pictureloading.moc"
