@@ -57,12 +57,14 @@ Form2::Form2(Environment &environment, PictureChosen onChosen, QWidget *parent)
     place(Drive1, "Drive1", 240, 360, 3615, 360);
     Drive1->setFont(uiFont(Gothic, 12, Plain));
     Dir1 = new QListWidget(Frame1);
+    Dir1->setUniformItemSizes(true); // lays out a long folder without measuring each row
     place(Dir1, "Dir1", 240, 960, 3615, 2640);
     Dir1->setFont(uiFont(Gothic, 11.25, Plain));
     Combo1 = new QComboBox(Frame1);
     place(Combo1, "Combo1", 240, 3720, 3615, 405);
     Combo1->setFont(uiFont(Gothic, 14.25, Plain));
     File1 = new QListWidget(Frame1);
+    File1->setUniformItemSizes(true);
     place(File1, "File1", 4080, 360, 3615, 3690);
     File1->setFont(uiFont(Gothic, 12, Plain));
     for (QWidget *w : std::initializer_list<QWidget *>{Drive1, Dir1, Combo1, File1})

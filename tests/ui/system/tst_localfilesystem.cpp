@@ -7,6 +7,7 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -15,6 +16,38 @@ class TestLocalFileSystem : public QObject
     Q_OBJECT
 
 private slots:
+    // What a file list shows: visible files and folders, links followed,
+    // special files, broken links and hidden names left out, each list in
+    // alphabetical order without regard to case.
+    void listsWhatAFileListShows()
+    {
+        QTemporaryDir dir;
+        QDir folder(dir.path());
+        for (const char *name : {"B.jpg", "a.jpg", "c.JPG", ".hidden.jpg"}) {
+            QFile file(folder.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(folder.mkdir(QStringLiteral("sub")));
+        QVERIFY(folder.mkdir(QStringLiteral("Alpha")));
+        QVERIFY(folder.mkdir(QStringLiteral(".hiddendir")));
+        QVERIFY(QFile::link(folder.filePath(QStringLiteral("a.jpg")),
+                            folder.filePath(QStringLiteral("link.jpg"))));
+        QVERIFY(QFile::link(folder.filePath(QStringLiteral("none")),
+                            folder.filePath(QStringLiteral("broken.jpg"))));
+        QVERIFY(
+            QFile::link(folder.filePath(QStringLiteral("sub")), folder.filePath(QStringLiteral("dirlink"))));
+#ifdef Q_OS_UNIX
+        QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("pipe.jpg"))).constData(), 0644),
+                 0);
+#endif
+        const auto listing = LocalFileSystem().list(dir.path());
+        QVERIFY(listing);
+        QCOMPARE(listing->files, (QStringList{"a.jpg", "B.jpg", "c.JPG", "link.jpg"}));
+        QCOMPARE(listing->directories, (QStringList{"Alpha", "dirlink", "sub"}));
+        QCOMPARE(listing->unspellableFiles, 0);
+        QVERIFY(!LocalFileSystem().list(folder.filePath(QStringLiteral("missing"))));
+    }
+
     // Names made on Windows in CP932 are not valid UTF-8: Qt leaves them out
     // of its listing, so the listing says how many files it cannot show.
     void filesWithUnspellableNamesAreCounted()
