@@ -17,11 +17,12 @@ void perform(Tracer &tracer, const QString &event)
 {
     const QStringList w = event.split(u' ');
     const QPointF at = w.size() >= 5 ? QPointF(w[3].toDouble(), w[4].toDouble()) : QPointF();
-    const Qt::MouseButton button = w[2] == u"right"    ? Qt::RightButton
-                                   : w[2] == u"middle" ? Qt::MiddleButton
+    const QString what = w.value(2); // "canvas release" has none
+    const Qt::MouseButton button = what == u"right"    ? Qt::RightButton
+                                   : what == u"middle" ? Qt::MiddleButton
                                                        : Qt::LeftButton;
-    const Qt::KeyboardModifiers modifiers = w[2] == u"shift"  ? Qt::ShiftModifier
-                                            : w[2] == u"ctrl" ? Qt::ControlModifier
+    const Qt::KeyboardModifiers modifiers = what == u"shift"  ? Qt::ShiftModifier
+                                            : what == u"ctrl" ? Qt::ControlModifier
                                                               : Qt::NoModifier;
     if (event.startsWith(u"view press"))
         tracer.loadViewPressed(at, button);
