@@ -19,15 +19,25 @@ class PixelRuns
 public:
     PixelRuns(const QImage &image, QRect rect)
     {
+        // The run under way is kept in locals, so the list is touched once a run.
+        QRgb colour = 0;
+        quint32 length = 0;
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
             const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
             for (int x = rect.left(); x <= rect.right(); ++x) {
-                if (!m_runs.empty() && m_runs.back().colour == row[x])
-                    ++m_runs.back().length;
-                else
-                    m_runs.push_back({row[x], 1});
+                const QRgb pixel = row[x];
+                if (length != 0 && pixel == colour) {
+                    ++length;
+                    continue;
+                }
+                if (length != 0)
+                    m_runs.push_back({colour, length});
+                colour = pixel;
+                length = 1;
             }
         }
+        if (length != 0)
+            m_runs.push_back({colour, length});
         m_runs.shrink_to_fit();
     }
 
