@@ -20,5 +20,5 @@ ctest --test-dir "$here/build-asan" --output-on-failure
 
 echo "== Fuzzing, briefly"
 cmake -S "$here" -B "$here/build-fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DMIRUBENA_FUZZ=ON
-cmake --build "$here/build-fuzz" --target fuzz_datafile fuzz_fieldtext fuzz_picture
+cmake --build "$here/build-fuzz" --target fuzz_datafile fuzz_fieldtext fuzz_picture fuzz_jpegscans
 ctest --test-dir "$here/build-fuzz" --output-on-failure
