@@ -70,8 +70,46 @@ void BM_Touch4000x3000(benchmark::State &state)
 }
 BENCHMARK(BM_Touch4000x3000)->Unit(benchmark::kMillisecond);
 
+// The fill's touch-once floor: each pixel read once, tested against the
+// border and written once, in a plain loop the compiler vectorises. Any fill
+// must do at least this; the write-only floor above is a memset.
+void touchOnceWhole(benchmark::State &state, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const QRgb border = qRgb(0, 0, 0) & 0x00ffffff;
+    bool red = true;
+    for (auto _ : state) {
+        const QRgb colour = red ? qRgb(255, 0, 0) : qRgb(0, 255, 0);
+        for (int y = 0; y < size.height(); ++y) {
+            QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < size.width(); ++x) {
+                const QRgb p = line[x];
+                line[x] = (p & 0x00ffffff) == border ? p : colour;
+            }
+        }
+        red = !red;
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * size.width() * size.height());
+}
+
+void BM_TouchOnceCanvas(benchmark::State &state)
+{
+    touchOnceWhole(state, CanvasSize);
+}
+BENCHMARK(BM_TouchOnceCanvas)->Unit(benchmark::kMillisecond);
+
+void BM_TouchOnce4000x3000(benchmark::State &state)
+{
+    touchOnceWhole(state, QSize(4000, 3000));
+}
+BENCHMARK(BM_TouchOnce4000x3000)->Unit(benchmark::kMillisecond);
+
 const floors::FloorOf fillCanvas("BM_FillCanvas", "BM_TouchCanvas");
 const floors::FloorOf fillLarge("BM_Fill4000x3000", "BM_Touch4000x3000");
+const floors::FloorOf fillCanvasOnce("BM_FillCanvas", "BM_TouchOnceCanvas");
+const floors::FloorOf fillLargeOnce("BM_Fill4000x3000", "BM_TouchOnce4000x3000");
 
 void BM_LineWidth(benchmark::State &state)
 {

@@ -17,7 +17,8 @@
 
 // Every heap block of the process is counted (Qt's strings come from malloc,
 // not operator new), so the peak of a load can be read exactly. glibc's own
-// entry points do the work.
+// entry points do the work. Counting is on only while a peak is measured,
+// so the timings pay nothing for it.
 extern "C" {
 void *__libc_malloc(size_t);
 void __libc_free(void *);
@@ -28,8 +29,14 @@ void *__libc_memalign(size_t, size_t);
 
 namespace {
 
+std::atomic<bool> counting{false};
 std::atomic<long long> liveBytes{0};
 std::atomic<long long> peakBytes{0};
+
+bool counts()
+{
+    return counting.load(std::memory_order_relaxed);
+}
 
 void count(long long change)
 {
@@ -41,7 +48,7 @@ void count(long long change)
 
 void *counted(void *block)
 {
-    if (block)
+    if (block && counts())
         count((long long)malloc_usable_size(block));
     return block;
 }
@@ -55,7 +62,7 @@ void *malloc(size_t size)
 }
 void free(void *block)
 {
-    if (block)
+    if (block && counts())
         count(-(long long)malloc_usable_size(block));
     __libc_free(block);
 }
@@ -65,6 +72,8 @@ void *calloc(size_t n, size_t size)
 }
 void *realloc(void *block, size_t size)
 {
+    if (!counts())
+        return __libc_realloc(block, size);
     const long long before = block ? (long long)malloc_usable_size(block) : 0;
     void *moved = __libc_realloc(block, size);
     if (moved)
@@ -161,7 +170,9 @@ void BM_Load100kFromFile(benchmark::State &state)
     for (auto _ : state) {
         const long long before = liveBytes.load();
         peakBytes = before;
+        counting = true;
         DataFile::LoadOutcome outcome = DataFile::load(path);
+        counting = false;
         kept = liveBytes.load() - before;
         peak = peakBytes.load() - before;
         benchmark::DoNotOptimize(outcome.lines.size());

@@ -4,10 +4,13 @@
 #   install-deps.sh --test   also what the tests need (each listed below with its use)
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev libcups2-dev qt6-translations-l10n fonts-ipafont-gothic fonts-vlgothic)
+packages=(
+    cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic fonts-vlgothic
+    qt6-base-private-dev   # the font names registered as aliases of the installed Japanese fonts
+    libcups2-dev           # asking CUPS whether the default printer takes jobs
+)
 if [ "${1:-}" = "--test" ]; then
     packages+=(
-        qt6-base-private-dev      # Qt's window-system interface: input queued as a real window gets it
         cups printer-driver-cups-pdf poppler-utils  # a real printer queue, PDFs read back
         python3                   # a CSV reader that is not ours
         xvfb xauth xdotool x11-utils  # the real-window tests and their window titles

@@ -23,7 +23,7 @@ for path in ./usr/bin/mirubena ./usr/share/applications/mirubena.desktop \
 done
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-ipafont-gothic; do
+for needed in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libcups2 qt6-qpa-plugins fonts-ipafont-gothic; do
     grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = mirubena ] || fail "package name"

@@ -31,7 +31,7 @@ Form1::Form1(Environment &environment, QWidget *parent)
     setWindowTitle(QStringLiteral("ミルベナ"));
     QIcon icon;
     for (int size : {32, 64, 256})
-        icon.addFile(QStringLiteral(":/mirubena/icon-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(artwork(QStringLiteral(":/mirubena/icon-%1.png").arg(size)));
     setWindowIcon(icon);
     setFont(uiFont(Gothic, 12, Bold));
     setBackground(this, Qt::white);

@@ -20,12 +20,12 @@ using namespace UiStyle;
 namespace {
 
 // A decorative picture of the plant column, stretched into its frame.
-QLabel *plantPicture(QWidget *parent, const char *name, const QString &resource, int left, int top, int width,
+QLabel *plantPicture(QWidget *parent, const char *name, const QPixmap &picture, int left, int top, int width,
                      int height)
 {
     auto *image = new QLabel(parent);
     place(image, name, left, top, width, height);
-    image->setPixmap(QPixmap(resource));
+    image->setPixmap(picture);
     image->setScaledContents(true);
     image->setAttribute(Qt::WA_TransparentForMouseEvents);
     return image;
@@ -123,15 +123,17 @@ void Form1::buildPlantColumn()
     Picture2 = new ProgressStrip(this);
     place(Picture2, "Picture2", 7920, 1920, 135, 5415);
 
-    const QString stem = QStringLiteral(":/mirubena/stem.png");
+    const QPixmap stem = artwork(QStringLiteral(":/mirubena/stem.png"));
     Image7 = plantPicture(this, "Image7", stem, 7320, 1800, 615, 495);
     Image6 = plantPicture(this, "Image6", stem, 7320, 2280, 615, 855);
     Image5 = plantPicture(this, "Image5", stem, 7320, 3120, 615, 975);
     Image4 = plantPicture(this, "Image4", stem, 7320, 4080, 615, 975);
     Image3 = plantPicture(this, "Image3", stem, 7320, 5040, 615, 975);
     Image2 = plantPicture(this, "Image2", stem, 7320, 6000, 615, 1335);
-    Image9 = plantPicture(this, "Image9", QStringLiteral(":/mirubena/pot.png"), 7080, 7320, 1095, 375);
-    Image8 = plantPicture(this, "Image8", QStringLiteral(":/mirubena/blossom.png"), 7320, 1320, 615, 495);
+    Image9 =
+        plantPicture(this, "Image9", artwork(QStringLiteral(":/mirubena/pot.png")), 7080, 7320, 1095, 375);
+    Image8 =
+        plantPicture(this, "Image8", artwork(QStringLiteral(":/mirubena/blossom.png")), 7320, 1320, 615, 495);
     Image8->hide();
 }
 

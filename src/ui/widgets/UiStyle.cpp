@@ -6,9 +6,12 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <qpa/qplatformfontdatabase.h>
 
 namespace UiStyle {
 
@@ -18,6 +21,14 @@ void installFontSubstitutions()
                                         QStringLiteral("Noto Sans Mono CJK JP")});
     QFont::insertSubstitutions(PGothic, {QStringLiteral("IPAPGothic"), QStringLiteral("VL PGothic"),
                                          QStringLiteral("Noto Sans CJK JP")});
+    for (const QString &family : {Gothic, PGothic}) {
+        for (const QString &installed : QFont::substitutes(family)) {
+            if (QFontDatabase::hasFamily(installed)) {
+                QPlatformFontDatabase::registerAliasToFontFamily(installed, family);
+                break;
+            }
+        }
+    }
 }
 
 QFont uiFont(const QString &family, double points, int style)
@@ -70,6 +81,13 @@ void setTextColour(QWidget *widget, const QColor &colour)
     palette.setColor(QPalette::Text, colour);
     palette.setColor(QPalette::ButtonText, colour);
     widget->setPalette(palette);
+}
+
+QPixmap artwork(const QString &resource)
+{
+    QImageReader reader(resource, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 void place(QWidget *widget, const char *name, int left, int top, int width, int height)

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPixmap>
 #include <QString>
 
 class QLabel;
@@ -26,6 +27,11 @@ void setTextColour(QWidget *widget, const QColor &colour);
 // The platform's own colours for a control that has none of its own, whatever
 // its parent's colours.
 void plainColours(QWidget *widget);
+
+// A picture of the program's own artwork (a PNG resource), read by Qt's
+// built-in PNG reader: letting Qt guess the format loads every image-format
+// plugin at start-up.
+QPixmap artwork(const QString &resource);
 
 // Names the widget after its designer name and puts it at a twips rectangle
 // relative to its parent.
