@@ -7,44 +7,10 @@
 #   kill-save.sh MIRUBENA
 set -u
 program="$1"
-for tool in Xvfb xdotool; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
+source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
+need_tools Xvfb xdotool
+start_xsession
 
-work=$(mktemp -d)
-# Xvfb picks a free display itself and writes its number: a display chosen
-# at random could be one another test's server holds, and vanish with it.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-display=:$(head -1 "$work/display")
-program_pid=""
-cleanup() { kill -9 $program_pid 2>/dev/null; kill "$xvfb" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-
-fail() {
-    echo "FAIL: $*"
-    echo "--- what the program printed:"
-    cat "$work/program.log" 2>/dev/null
-    echo "--- the X server ($display):"
-    cat "$work/xvfb.log" 2>/dev/null
-    kill -0 "$xvfb" 2>/dev/null || echo "(it has ended)"
-    exit 1
-}
-window_of() { # waits for a window by title; prints its id
-    for _ in $(seq 100); do
-        id=$(xdotool search --name "^$1\$" 2>/dev/null | head -1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-origin_of() { eval "$(xdotool getwindowgeometry --shell "$1")"; echo "$X $Y"; }
 now_ms() { date +%s%3N; }
 
 # The old file (30 MB): 2^19 copies of one record in CP932, then one of a second
@@ -62,8 +28,7 @@ cat old.dat old.dat >new.dat # what a whole save makes of it: the list is the fi
 # not what this test is about.
 try_start_save() {
     cp old.dat Zelk.dat
-    "$program" >>"$work/program.log" 2>&1 &
-    program_pid=$!
+    start_program "$program"
     main=$(window_of "ミルベナ") || return 1
     xdotool windowsize --sync "$main" 1020 730
     sleep 0.5

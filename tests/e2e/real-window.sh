@@ -6,47 +6,16 @@
 #   real-window.sh MIRUBENA E2E_HELPER SCREENSHOT_DIR
 set -u
 program="$1" helper="$2" shots="$3"
-for tool in Xvfb xdotool; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
-
-work=$(mktemp -d)
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-cleanup() { kill "$program_pid" "$xvfb" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"; }
-program_pid=""
-trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-
-fail() {
-    echo "FAIL: $*"
-    echo "--- what the program printed:"
-    cat "$work/program.log" 2>/dev/null
-    exit 1
-}
-window_of() { # waits for a window by title; prints its id
-    for _ in $(seq 100); do
-        id=$(xdotool search --name "^$1\$" 2>/dev/null | head -1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-origin_of() { eval "$(xdotool getwindowgeometry --shell "$1")"; echo "$X $Y"; }
-click() { xdotool mousemove --sync "$1" "$2" click 1; sleep 0.3; }
+source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
+need_tools Xvfb xdotool
+start_xsession
 
 "$helper" picture "$work/leaf.bmp" || fail "could not write the test picture"
 # Where to click, from the windows' own layout: Command7_x, Image1_y, ...
 layout=$("$helper" layout 2>/dev/null) || fail "could not read the windows' layout"
 eval "$layout"
 cd "$work"
-"$program" >"$work/program.log" 2>&1 &
-program_pid=$!
+start_program "$program"
 
 main=$(window_of "ミルベナ") || fail "the main window did not appear"
 xdotool windowsize "$main" 1020 730
@@ -100,8 +69,7 @@ read -r rx ry < <(origin_of "$results")
 "$helper" grab "$shots/e2e-results.png"
 click $((rx + Form3_Command3_x)) $((ry + Form3_Command3_y))   # データ保存
 click $((rx + Form3_Command2_x)) $((ry + Form3_Command2_y))   # 終了
-for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$program_pid" 2>/dev/null && fail "the exit button did not end the program"
+program_ends || fail "the exit button did not end the program"
 wait "$program_pid" || fail "the program ended with an error"
 
 [ -f Zelk.dat ] || fail "Zelk.dat was not written"

@@ -6,29 +6,10 @@
 #   window-captions.sh MIRUBENA E2E_HELPER SCREENSHOT_DIR
 set -u
 program="$1" helper="$2" shots="$3"
-for tool in Xvfb xdotool xprop; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
+source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
+need_tools Xvfb xdotool xprop
+start_xsession
 
-work=$(mktemp -d)
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-program_pid=""
-cleanup() { kill "$program_pid" "$xvfb" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-
-fail() {
-    echo "FAIL: $*"
-    echo "--- what the program printed:"
-    cat "$work/program.log" 2>/dev/null
-    exit 1
-}
 # Waits for a shown window whose title holds the caption; prints its id.
 window_with() {
     for _ in $(seq 100); do
@@ -47,13 +28,10 @@ expect_title() { # caption: the window appears, its title is exactly the caption
     [ "$title" = "$1" ] || fail "window title is \"$title\", not \"$1\""
     echo "ok: $1"
 }
-click() { xdotool mousemove --sync "$1" "$2" click 1; sleep 0.3; }
-origin_of() { eval "$(xdotool getwindowgeometry --shell "$1")"; echo "$X $Y"; }
 
 "$helper" picture "$work/leaf.bmp" || fail "could not write the test picture"
 cd "$work"
-"$program" >"$work/program.log" 2>&1 &
-program_pid=$!
+start_program "$program"
 
 expect_title "ミルベナ"
 main=$found
@@ -98,6 +76,5 @@ expect_title "測定結果"
 results=$found
 read -r rx ry < <(origin_of "$results")
 click $((rx + 480 + 104)) $((ry + 8 + 24)) # 終了 (Command2)
-for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$program_pid" 2>/dev/null && fail "the exit button did not end the program"
+program_ends || fail "the exit button did not end the program"
 echo "PASS: five captions exactly as given"

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
 
 void mouseMoveHolding(QWidget *widget, QPoint position, Qt::MouseButtons buttons,
@@ -17,4 +18,14 @@ void mouseMoveHolding(QWidget *widget, QPoint position, Qt::MouseButtons buttons
 QPoint surfacePoint(int x, int y)
 {
     return QPoint(x + SurfaceView::Border, y + SurfaceView::Border);
+}
+
+void traceSquare(QWidget *view, QRect square)
+{
+    const QPoint corners[] = {square.topLeft(), square.topRight(), square.bottomRight(), square.bottomLeft(),
+                              square.topLeft()};
+    QTest::mousePress(view, Qt::LeftButton, {}, surfacePoint(corners[0].x(), corners[0].y()));
+    for (const QPoint &c : corners)
+        mouseMoveHolding(view, surfacePoint(c.x(), c.y()), Qt::LeftButton);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, surfacePoint(corners[4].x(), corners[4].y()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <Qt>
 
 class QWidget;
@@ -12,3 +13,7 @@ void mouseMoveHolding(QWidget *widget, QPoint position, Qt::MouseButtons buttons
 
 // Position inside a bordered surface view of a given surface pixel.
 QPoint surfacePoint(int x, int y);
+
+// A closed square outline traced with the left button on a surface view,
+// corners given in surface pixels.
+void traceSquare(QWidget *view, QRect square);

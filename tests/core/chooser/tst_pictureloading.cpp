@@ -1,5 +1,6 @@
 #include "core/chooser/JpegScans.h"
 #include "core/chooser/PictureLoading.h"
+#include "support/TestPictures.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -7,7 +8,6 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -75,23 +75,6 @@ LoadedPicture loadBytes(const QByteArray &bytes)
     return loadPicture(&buffer, view);
 }
 
-// A bitmap header that claims 60000 x 60000 pixels, far past the reader's allocation limit.
-QByteArray hugeBmpHeader()
-{
-    QByteArray h(54, '\0');
-    h[0] = 'B';
-    h[1] = 'M';
-    auto put32 = [&](int at, quint32 v) { qToLittleEndian(v, h.data() + at); };
-    put32(2, 54 + 16);
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, 60000);
-    put32(22, 60000);
-    h[26] = 1;
-    h[28] = 24;
-    return h + QByteArray(16, '\x7f');
-}
-
 } // namespace
 
 class TestPictureLoading : public QObject
@@ -143,7 +126,7 @@ private slots:
         QTest::newRow("text") << QByteArray("Dear teacher, this is not a picture.")
                               << int(PictureProblem::NotPicture);
         QTest::newRow("zero bytes") << QByteArray() << int(PictureProblem::NotPicture);
-        QTest::newRow("huge bitmap header") << hugeBmpHeader() << int(PictureProblem::TooLarge);
+        QTest::newRow("huge bitmap header") << TestPictures::hugeBmpHeader() << int(PictureProblem::TooLarge);
         QTest::newRow("JPEG cut after its header")
             << halvesJpeg(QSize(64, 64)).left(200) << int(PictureProblem::Damaged);
         QTest::newRow("three thousand scans") << manyScans(3000) << int(PictureProblem::TooManyScans);

@@ -1,4 +1,5 @@
 #include "support/MainWindowHarness.h"
+#include "support/TestPictures.h"
 
 #include "ui/chooser/Form2.h"
 #include "ui/widgets/MousePointer.h"
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -44,7 +44,7 @@ struct PictureFolder
         write(QStringLiteral("notes.txt"), "text");
         write(QStringLiteral("empty.jpg"), QByteArray());
         write(QStringLiteral("letter.bmp"), "Dear teacher, this is not a picture.");
-        write(QStringLiteral("huge.bmp"), hugeBmpHeader());
+        write(QStringLiteral("huge.bmp"), TestPictures::hugeBmpHeader());
     }
 
     QString file(const QString &name) const { return pics + u'/' + name; }
@@ -54,23 +54,6 @@ struct PictureFolder
         QFile f(file(name));
         if (f.open(QIODevice::WriteOnly))
             f.write(bytes);
-    }
-
-    // A bitmap header that claims 60000 x 60000 pixels, far past the reader's allocation limit.
-    static QByteArray hugeBmpHeader()
-    {
-        QByteArray h(54, '\0');
-        h[0] = 'B';
-        h[1] = 'M';
-        auto put32 = [&](int at, quint32 v) { qToLittleEndian(v, h.data() + at); };
-        put32(2, 54 + 16);
-        put32(10, 54);
-        put32(14, 40);
-        put32(18, 60000);
-        put32(22, 60000);
-        h[26] = 1;
-        h[28] = 24;
-        return h + QByteArray(16, '\x7f');
     }
 };
 

@@ -18,17 +18,6 @@ int countOf(const RasterCanvas &canvas, PackedColor colour)
     return n;
 }
 
-// A closed square outline traced with the left button on the load view.
-void traceSquare(Form1 &form, QRect square)
-{
-    const QPoint corners[] = {square.topLeft(), square.topRight(), square.bottomRight(), square.bottomLeft(),
-                              square.topLeft()};
-    QTest::mousePress(form.Image1, Qt::LeftButton, {}, surfacePoint(corners[0].x(), corners[0].y()));
-    for (const QPoint &c : corners)
-        mouseMoveHolding(form.Image1, surfacePoint(c.x(), c.y()), Qt::LeftButton);
-    QTest::mouseRelease(form.Image1, Qt::LeftButton, {}, surfacePoint(corners[4].x(), corners[4].y()));
-}
-
 } // namespace
 
 class TestTracing : public QObject
@@ -113,7 +102,7 @@ private slots:
         QFETCH(int, insideColour);
         QFETCH(int, outsideColour);
         MainWindowHarness h;
-        traceSquare(h.form, QRect(QPoint(20, 20), QPoint(80, 80)));
+        traceSquare(h.form.Image1, QRect(QPoint(20, 20), QPoint(80, 80)));
         QTest::mouseClick(h.form.Picture1, Qt::LeftButton, Qt::KeyboardModifiers(modifiers),
                           surfacePoint(click.x(), click.y()));
         const RasterCanvas &canvas = h.form.Picture1->canvas();

@@ -16,17 +16,6 @@ const QString LeakHint =
 const QString SmallReferenceHint = QStringLiteral(
     "基準の図形が小さいので、結果はあまり正確ではありません。もっと大きな基準図形を使うと精度が上がります。");
 
-// A closed square outline traced with the left button on the load view.
-void traceSquare(Form1 &form, QRect square)
-{
-    const QPoint corners[] = {square.topLeft(), square.topRight(), square.bottomRight(), square.bottomLeft(),
-                              square.topLeft()};
-    QTest::mousePress(form.Image1, Qt::LeftButton, {}, surfacePoint(corners[0].x(), corners[0].y()));
-    for (const QPoint &c : corners)
-        mouseMoveHolding(form.Image1, surfacePoint(c.x(), c.y()), Qt::LeftButton);
-    QTest::mouseRelease(form.Image1, Qt::LeftButton, {}, surfacePoint(corners[4].x(), corners[4].y()));
-}
-
 void mark(Form1 &form, QPoint inside, Qt::KeyboardModifier modifier)
 {
     QTest::mouseClick(form.Picture1, Qt::LeftButton, modifier, surfacePoint(inside.x(), inside.y()));
@@ -63,7 +52,7 @@ private slots:
     {
         ActiveWindow h;
         const RasterCanvas &canvas = h.form.Picture1->canvas();
-        traceSquare(h.form, QRect(QPoint(20, 20), QPoint(80, 80)));
+        traceSquare(h.form.Image1, QRect(QPoint(20, 20), QPoint(80, 80)));
         mark(h.form, QPoint(50, 50), Qt::ShiftModifier);
         QCOMPARE(canvas.point(30, 30), Packed::Red);
 
@@ -94,7 +83,7 @@ private slots:
         QTest::mouseClick(h.form.Text5, Qt::LeftButton);
         QTest::keyClick(h.form.Text5, Qt::Key_End);
         QTest::keyClicks(h.form.Text5, "5");
-        traceSquare(h.form, QRect(QPoint(20, 20), QPoint(80, 80)));
+        traceSquare(h.form.Image1, QRect(QPoint(20, 20), QPoint(80, 80)));
         mark(h.form, QPoint(50, 50), Qt::ControlModifier);
         key(h.form, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(h.form.Picture1->canvas().point(30, 30), Packed::White);
@@ -111,7 +100,7 @@ private slots:
     {
         QFETCH(QString, command);
         ActiveWindow h;
-        traceSquare(h.form, QRect(QPoint(20, 20), QPoint(80, 80)));
+        traceSquare(h.form.Image1, QRect(QPoint(20, 20), QPoint(80, 80)));
         QTest::mouseClick(h.form.findChild<QPushButton *>(command), Qt::LeftButton);
         key(h.form, Qt::Key_Z, Qt::ControlModifier);
         key(h.form, Qt::Key_Y, Qt::ControlModifier);
@@ -123,7 +112,7 @@ private slots:
     void countingLeavesTheHistory()
     {
         ActiveWindow h;
-        traceSquare(h.form, QRect(QPoint(20, 20), QPoint(80, 80)));
+        traceSquare(h.form.Image1, QRect(QPoint(20, 20), QPoint(80, 80)));
         mark(h.form, QPoint(51, 51), Qt::ShiftModifier);
         QTest::mouseClick(h.form.Command1, Qt::LeftButton);
         QCOMPARE(h.form.Text4->text(), QStringLiteral("841")); // 22..78: 29 even columns and rows
@@ -145,7 +134,7 @@ private slots:
         QFETCH(QPoint, click);
         QFETCH(QString, hint);
         ActiveWindow h;
-        traceSquare(h.form, QRect(QPoint(20, 20), QPoint(80, 80)));
+        traceSquare(h.form.Image1, QRect(QPoint(20, 20), QPoint(80, 80)));
         mark(h.form, click, Qt::ShiftModifier);
         QCOMPARE(h.form.lastHint(), hint);
         if (!hint.isEmpty()) {
@@ -169,9 +158,9 @@ private slots:
     void resultBoxExplainsTheResult()
     {
         ActiveWindow h;
-        traceSquare(h.form, QRect(QPoint(10, 10), QPoint(40, 40)));
+        traceSquare(h.form.Image1, QRect(QPoint(10, 10), QPoint(40, 40)));
         mark(h.form, QPoint(25, 25), Qt::ShiftModifier);
-        traceSquare(h.form, QRect(QPoint(100, 100), QPoint(160, 160)));
+        traceSquare(h.form.Image1, QRect(QPoint(100, 100), QPoint(160, 160)));
         mark(h.form, QPoint(131, 131), Qt::ControlModifier);
         QTest::mouseClick(h.form.Command1, Qt::LeftButton);
         QCOMPARE(h.form.Text4->text(), QStringLiteral("196"));
@@ -191,9 +180,9 @@ private slots:
     void smallReferenceIsPointedOut()
     {
         ActiveWindow h;
-        traceSquare(h.form, QRect(QPoint(10, 10), QPoint(24, 24)));
+        traceSquare(h.form.Image1, QRect(QPoint(10, 10), QPoint(24, 24)));
         mark(h.form, QPoint(17, 17), Qt::ShiftModifier);
-        traceSquare(h.form, QRect(QPoint(100, 100), QPoint(160, 160)));
+        traceSquare(h.form.Image1, QRect(QPoint(100, 100), QPoint(160, 160)));
         mark(h.form, QPoint(131, 131), Qt::ControlModifier);
         QTest::mouseClick(h.form.Command1, Qt::LeftButton);
         QCOMPARE(h.form.Text4->text(), QStringLiteral("36"));
@@ -209,7 +198,7 @@ private slots:
     void keyGShowsTheSampleGrid()
     {
         ActiveWindow h;
-        traceSquare(h.form, QRect(QPoint(20, 20), QPoint(80, 80)));
+        traceSquare(h.form.Image1, QRect(QPoint(20, 20), QPoint(80, 80)));
         mark(h.form, QPoint(51, 51), Qt::ControlModifier);
         QTest::mouseClick(h.form.Command6, Qt::LeftButton);
         const QImage canvasBefore = h.form.Picture1->canvas().image().copy();

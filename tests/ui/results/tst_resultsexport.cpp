@@ -1,4 +1,5 @@
 #include "support/MainWindowHarness.h"
+#include "support/ResultsHelpers.h"
 
 #include "core/results/ResultsList.h"
 #include "core/results/TableSheet.h"
@@ -19,39 +20,16 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+using ResultsHelpers::calculate;
+using ResultsHelpers::inActiveResultsWindow;
+
 namespace {
 
 const QString Header = QStringLiteral("記号\t画像ファイル\t面積 (cm2)\t点の数\t日時\n");
 
-// Fields of one finished count, then a calculation that appends its record:
-// ☆<file> 12.3ｃｍ2 （ 点の数･･2456個 ）  10月22日 午後 3:05
-void calculate(MainWindowHarness &h, const QString &file)
-{
-    h.form.Timer1->stop();
-    h.form.Text7->setText(QStringLiteral("10月22日 午後 3:05"));
-    h.form.Text8->setText(QStringLiteral("☆"));
-    h.form.Text6->setText(file);
-    h.form.Text2->setText(QStringLiteral("2456"));
-    h.form.Text4->setText(QStringLiteral("1995"));
-    QTest::mouseClick(h.form.Command8, Qt::LeftButton);
-}
-
 QString tsvRow(const QString &file)
 {
     return QStringLiteral("☆\t%1\t12.3\t2456\t10月22日 午後 3:05\n").arg(file);
-}
-
-// Acts in the results window, shown from "いいえ" and made the active window
-// so that its shortcuts reach it.
-void inResultsWindow(MainWindowHarness &h, const std::function<void(Form3 *)> &script)
-{
-    h.env.modalScript = [&](QWidget *window) {
-        window->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), window);
-        script(qobject_cast<Form3 *>(window));
-    };
-    QTest::mouseClick(h.form.Command4, Qt::LeftButton);
-    h.env.modalScript = nullptr;
 }
 
 QPoint rowCentre(QListView *list, int row)
@@ -131,7 +109,7 @@ private slots:
     void rightClickOpensTheMenuWithItsShortcuts()
     {
         MainWindowHarness h;
-        inResultsWindow(h, [](Form3 *results) {
+        inActiveResultsWindow(h, [](Form3 *results) {
             rightClick(results, QPoint(20, 20));
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             QVERIFY(menu);
@@ -165,7 +143,7 @@ private slots:
         MainWindowHarness h;
         for (const char *file : {"a.jpg", "b, c.jpg", "葉 3.jpg"})
             calculate(h, QString::fromUtf8(file));
-        inResultsWindow(h, [&](Form3 *results) {
+        inActiveResultsWindow(h, [&](Form3 *results) {
             for (int i = 0; i < clickedRows.size(); ++i)
                 QTest::mouseClick(results->List1->viewport(), Qt::LeftButton,
                                   i == 0 ? Qt::NoModifier : Qt::ControlModifier,
@@ -188,7 +166,7 @@ private slots:
     {
         MainWindowHarness h;
         calculate(h, QStringLiteral("a.jpg"));
-        inResultsWindow(h, [](Form3 *results) {
+        inActiveResultsWindow(h, [](Form3 *results) {
             results->Command6->setFocus();
             QTest::keyClick(results->Command6, Qt::Key_C, Qt::ControlModifier);
         });
@@ -207,7 +185,7 @@ private slots:
         MainWindowHarness h;
         calculate(h, QStringLiteral("a.jpg"));
         calculate(h, QStringLiteral("b.jpg"));
-        inResultsWindow(h, [&](Form3 *results) {
+        inActiveResultsWindow(h, [&](Form3 *results) {
             if (byMenu)
                 chooseFromMenu(results, QStringLiteral("全部選ぶ"));
             else
@@ -224,8 +202,8 @@ private slots:
         calculate(h, QStringLiteral("say \"hi\" 葉.jpg"));
         const QString path = inDir(QStringLiteral("測定結果.csv"));
         h.env.savePaths.enqueue(path);
-        inResultsWindow(h,
-                        [](Form3 *results) { chooseFromMenu(results, QStringLiteral("CSV に書き出す…")); });
+        inActiveResultsWindow(
+            h, [](Form3 *results) { chooseFromMenu(results, QStringLiteral("CSV に書き出す…")); });
         QCOMPARE(h.env.saveDialogs,
                  QStringList{QStringLiteral("CSV に書き出す|%1|CSV ファイル (*.csv)").arg(path)});
         QCOMPARE(fileBytes(path), QByteArray("\xEF\xBB\xBF"
@@ -242,7 +220,7 @@ private slots:
         const QString path = inDir(QStringLiteral("no-such-folder/測定結果.csv"));
         h.env.savePaths.enqueue(path);
         h.env.savePaths.enqueue(QString()); // the second dialog is cancelled
-        inResultsWindow(h, [](Form3 *results) {
+        inActiveResultsWindow(h, [](Form3 *results) {
             chooseFromMenu(results, QStringLiteral("CSV に書き出す…"));
             chooseFromMenu(results, QStringLiteral("CSV に書き出す…"));
         });
@@ -261,7 +239,7 @@ private slots:
             calculate(h, QStringLiteral("葉%1.jpg").arg(i));
         const QString path = inDir(QStringLiteral("list.pdf"));
         h.env.savePaths.enqueue(path);
-        inResultsWindow(
+        inActiveResultsWindow(
             h, [](Form3 *results) { chooseFromMenu(results, QStringLiteral("リストを PDF に保存…")); });
         QCOMPARE(h.env.saveDialogs, QStringList{QStringLiteral("リストを PDF に保存|%1|PDF ファイル (*.pdf)")
                                                     .arg(inDir(QStringLiteral("測定結果.pdf")))});
@@ -276,7 +254,7 @@ private slots:
     void listPdfOfAnEmptyListSaysSo()
     {
         MainWindowHarness h;
-        inResultsWindow(
+        inActiveResultsWindow(
             h, [](Form3 *results) { chooseFromMenu(results, QStringLiteral("リストを PDF に保存…")); });
         QCOMPARE(h.env.messages.size(), 1);
         QVERIFY(h.env.saveDialogs.isEmpty());
@@ -294,7 +272,7 @@ private slots:
         h.form.Text2->setText(QStringLiteral("2456"));
         const QString path = inDir(QStringLiteral("table.pdf"));
         h.env.savePaths.enqueue(path);
-        inResultsWindow(h, [](Form3 *results) {
+        inActiveResultsWindow(h, [](Form3 *results) {
             QTest::mouseClick(results->Command1, Qt::LeftButton);
             QTest::keyClick(results->List1, Qt::Key_Escape); // nothing else happens
             chooseFromMenu(results, QStringLiteral("表を PDF に保存…"));
@@ -330,7 +308,7 @@ private slots:
         QFile::remove(path);
         h.env.answers.enqueue(yes ? Environment::Answer::Yes : Environment::Answer::No);
         h.env.savePaths.enqueue(path);
-        inResultsWindow(h, [&](Form3 *results) {
+        inActiveResultsWindow(h, [&](Form3 *results) {
             QTest::mouseClick(tableSheet ? results->Command1 : results->Command4, Qt::LeftButton);
         });
         QCOMPARE(h.env.questions.size(), 1);

@@ -1,4 +1,5 @@
 #include "support/MainWindowHarness.h"
+#include "support/ResultsHelpers.h"
 
 #include "core/results/ResultsList.h"
 #include "ui/results/Form3.h"
@@ -11,19 +12,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-namespace {
+using ResultsHelpers::calculate;
+using ResultsHelpers::inResultsWindow;
 
-// Fields of one finished count, then a calculation that appends its record.
-void calculate(MainWindowHarness &h, const QString &file)
-{
-    h.form.Timer1->stop();
-    h.form.Text7->setText(QStringLiteral("10月22日 午後 3:05"));
-    h.form.Text8->setText(QStringLiteral("☆"));
-    h.form.Text6->setText(file);
-    h.form.Text2->setText(QStringLiteral("2456"));
-    h.form.Text4->setText(QStringLiteral("1995"));
-    QTest::mouseClick(h.form.Command8, Qt::LeftButton);
-}
+namespace {
 
 // One data folder for the whole run, emptied before each test, so a test can
 // lay out Zelk.dat before the window exists.
@@ -53,14 +45,6 @@ QByteArray fileBytes()
 QString record(const QString &file)
 {
     return QStringLiteral("☆%1 12.3ｃｍ2 （ 点の数･･2456個 ）  10月22日 午後 3:05").arg(file);
-}
-
-// Clicks a results-window button while the window is shown from "いいえ".
-void inResultsWindow(MainWindowHarness &h, const std::function<void(Form3 *)> &script)
-{
-    h.env.modalScript = [&](QWidget *window) { script(qobject_cast<Form3 *>(window)); };
-    QTest::mouseClick(h.form.Command4, Qt::LeftButton);
-    h.env.modalScript = nullptr;
 }
 
 // The ways out of the program or of the list.
