@@ -1,6 +1,7 @@
 // The picture chooser's listing of a big folder against Qt's plain listing
 // and the system's own directory reading.
 
+#include "BigFolder.h"
 #include "core/chooser/PatternFilter.h"
 #include "floors.h"
 #include "ui/system/LocalFileSystem.h"
@@ -18,24 +19,9 @@
 
 namespace {
 
-constexpr int FileCount = 20000;
-
-// A folder of FileCount files of four kinds and a few subfolders, made once.
 QString bigFolder()
 {
-    static QTemporaryDir dir;
-    static const bool made = [] {
-        const char16_t *kinds[] = {u"DSC_%1.JPG", u"leaf%1.jpg", u"葉っぱ%1.bmp", u"memo%1.txt"};
-        for (int i = 0; i < FileCount; ++i) {
-            QFile file(dir.filePath(QString::fromUtf16(kinds[i % 4]).arg(i, 5, 10, QChar(u'0'))));
-            file.open(QIODevice::WriteOnly);
-        }
-        for (int i = 0; i < 20; ++i)
-            QDir(dir.path()).mkdir(QStringLiteral("フォルダー%1").arg(i));
-        return true;
-    }();
-    Q_UNUSED(made);
-    return dir.path();
+    return BigFolder::path();
 }
 
 void BM_ChooserList20k(benchmark::State &state)

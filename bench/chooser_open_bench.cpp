@@ -2,35 +2,18 @@
 // opening it on an empty folder: listing, filtering, filling the lists and
 // laying the window out until it is shown.
 
+#include "BigFolder.h"
 #include "ui/chooser/Form2.h"
 #include "ui/system/DesktopEnvironment.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QListWidget>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-constexpr int FileCount = 20000;
-
-QString bigFolder()
-{
-    static QTemporaryDir dir;
-    static const bool made = [] {
-        const char16_t *kinds[] = {u"DSC_%1.JPG", u"leaf%1.jpg", u"葉っぱ%1.bmp", u"memo%1.txt"};
-        for (int i = 0; i < FileCount; ++i) {
-            QFile file(dir.filePath(QString::fromUtf16(kinds[i % 4]).arg(i, 5, 10, QChar(u'0'))));
-            file.open(QIODevice::WriteOnly);
-        }
-        return true;
-    }();
-    Q_UNUSED(made);
-    return dir.path();
-}
 
 QString emptyFolder()
 {
@@ -55,7 +38,7 @@ void openChooser(benchmark::State &state, const QString &folder)
 
 void BM_ChooserOpen20k(benchmark::State &state)
 {
-    openChooser(state, bigFolder());
+    openChooser(state, BigFolder::path());
 }
 BENCHMARK(BM_ChooserOpen20k)->Unit(benchmark::kMillisecond);
 
