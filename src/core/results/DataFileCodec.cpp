@@ -4,8 +4,10 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace DataFileCodec {
 
@@ -80,40 +82,107 @@ QString decodeLine(QByteArrayView line, int *unreadable)
     return decodeCarefully(line);
 }
 
+// CP932 as a table made once from the system's own codec: each single byte
+// and each lead and trail pair decoded on its own and kept where the codec
+// gave exactly one character. A line made only of such codes is then decoded
+// by lookups, with the codec's own result; any other line goes to the codec.
+class Cp932Table
+{
+public:
+    static const Cp932Table &instance()
+    {
+        static const Cp932Table table;
+        return table;
+    }
+
+    // The line's text, or nothing when a byte or pair has no code here.
+    // Decoded into a buffer first, so the row gets exactly its own size.
+    std::optional<QString> decode(QByteArrayView line, std::vector<char16_t> &buffer) const
+    {
+        const auto *bytes = reinterpret_cast<const uchar *>(line.data());
+        const qsizetype size = line.size();
+        if (qsizetype(buffer.size()) < size)
+            buffer.resize(size_t(size));
+        char16_t *const start = buffer.data();
+        char16_t *out = start;
+        for (qsizetype i = 0; i < size; ++out) {
+            char16_t c = m_single[bytes[i]];
+            if (c == Lead) {
+                if (i + 1 == size)
+                    return std::nullopt; // a lead byte cut off by the line's end
+                c = m_pair[(bytes[i] << 8) | bytes[i + 1]];
+                i += 2;
+            } else {
+                ++i;
+            }
+            if (c == None)
+                return std::nullopt;
+            *out = c;
+        }
+        return QString(reinterpret_cast<const QChar *>(start), out - start);
+    }
+
+private:
+    // Marks in the tables; the codec gives neither for a byte or pair it
+    // decodes (they are non-characters).
+    static constexpr char16_t None = 0xFFFF;
+    static constexpr char16_t Lead = 0xFFFE;
+
+    Cp932Table()
+        : m_pair(1 << 16, None)
+    {
+        for (int b = 0; b < 256; ++b) {
+            const char byte = char(b);
+            m_single[b] = isLeadByte(uchar(b)) ? Lead : decodeOne(QByteArrayView(&byte, 1));
+        }
+        for (int lead = 0; lead < 256; ++lead) {
+            if (!isLeadByte(uchar(lead)))
+                continue;
+            for (int trail = 0; trail < 256; ++trail) {
+                const char pair[2] = {char(lead), char(trail)};
+                m_pair[(lead << 8) | trail] = decodeOne(QByteArrayView(pair, 2));
+            }
+        }
+    }
+
+    // The one character the codec makes of these bytes, or None.
+    static char16_t decodeOne(QByteArrayView bytes)
+    {
+        QStringDecoder decoder(CodecName, QStringConverter::Flag::Stateless);
+        const QString text = decoder(bytes);
+        if (decoder.hasError() || text.size() != 1)
+            return None;
+        const char16_t c = text.at(0).unicode();
+        return c == None || c == Lead || QChar::isSurrogate(c) ? None : c;
+    }
+
+    char16_t m_single[256];
+    std::vector<char16_t> m_pair; // indexed by lead * 256 + trail
+};
+
 // Calls take(line) for every line of bytes: CR, LF or CR LF ends a line, and
 // a last line without an end still counts.
 template <typename Take> void forEachLine(QByteArrayView bytes, Take take)
 {
+    const char *const data = bytes.data();
     const qsizetype size = bytes.size();
+    // memchr is the fastest search there is; each kind of end is searched for
+    // again only once it has been passed, so lines ended by CR alone cost no
+    // more than lines ended by LF.
+    const auto find = [&](char end, qsizetype from) {
+        const void *at = std::memchr(data + from, end, size_t(size - from));
+        return at ? static_cast<const char *>(at) - data : size;
+    };
+    qsizetype nextCr = find('\r', 0);
+    qsizetype nextLf = find('\n', 0);
     qsizetype start = 0;
     while (start < size) {
-        qsizetype end = start;
-        while (end < size && bytes[end] != '\r' && bytes[end] != '\n')
-            ++end;
+        if (nextCr < start)
+            nextCr = find('\r', start);
+        if (nextLf < start)
+            nextLf = find('\n', start);
+        const qsizetype end = std::min(nextCr, nextLf);
         take(bytes.sliced(start, end - start));
-        start = end + (end + 1 < size && bytes[end] == '\r' && bytes[end + 1] == '\n' ? 2 : 1);
-    }
-}
-
-// The same for decoded text, searching for the line ends with indexOf: each
-// kind of end is searched for again only once it has been passed.
-template <typename Take> void forEachLine(const QString &text, Take take)
-{
-    const qsizetype size = text.size();
-    qsizetype start = 0;
-    qsizetype nextCr = text.indexOf(u'\r');
-    qsizetype nextLf = text.indexOf(u'\n');
-    while (start < size) {
-        if (nextCr != -1 && nextCr < start)
-            nextCr = text.indexOf(u'\r', start);
-        if (nextLf != -1 && nextLf < start)
-            nextLf = text.indexOf(u'\n', start);
-        qsizetype end = size;
-        if (nextCr != -1)
-            end = nextCr;
-        if (nextLf != -1 && nextLf < end)
-            end = nextLf;
-        take(text.sliced(start, end - start));
         start = end + (end == nextCr && end + 1 == nextLf ? 2 : 1);
     }
 }
@@ -187,16 +256,19 @@ QStringList LineDecoder::finish()
     return std::exchange(m_lines, {});
 }
 
-// The fast path decodes the piece at once; a piece with invalid bytes is
-// decoded line by line, so only its bad lines take the careful way.
+// Each line is decoded by the table straight into its own row; a line the
+// table cannot decode goes to the codec, and takes the careful way only if
+// it really holds invalid bytes.
 void LineDecoder::decodeWholeLines(QByteArrayView bytes)
 {
-    QStringDecoder decoder(CodecName, QStringConverter::Flag::Stateless);
-    const QString text = decoder(bytes);
-    if (!decoder.hasError())
-        forEachLine(text, [this](QString line) { m_lines.append(std::move(line)); });
-    else
-        forEachLine(bytes, [this](QByteArrayView line) { m_lines.append(decodeLine(line, &m_unreadable)); });
+    const Cp932Table &table = Cp932Table::instance();
+    std::vector<char16_t> buffer;
+    forEachLine(bytes, [this, &table, &buffer](QByteArrayView line) {
+        if (std::optional<QString> text = table.decode(line, buffer))
+            m_lines.append(std::move(*text));
+        else
+            m_lines.append(decodeLine(line, &m_unreadable));
+    });
 }
 
 QStringList decodeLines(QByteArrayView bytes)

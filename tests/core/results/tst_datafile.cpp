@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,6 +53,35 @@ class TestDataFile : public QObject
     QString path() const { return m_dir.filePath(QStringLiteral("Zelk.dat")); }
 
 private slots:
+    // Every single byte and every lead and trail pair that the system's codec
+    // reads as one character comes back as the codec reads it, one code a
+    // line, and no such line counts as unreadable.
+    void everyCodeReadsAsTheCodecReadsIt()
+    {
+        QByteArray bytes;
+        QStringList expected;
+        const auto add = [&](QByteArray code) {
+            QStringDecoder codec("windows-31j", QStringConverter::Flag::Stateless);
+            const QString text = codec(code);
+            if (codec.hasError() || text.size() != 1 || code.contains('\r') || code.contains('\n'))
+                return;
+            bytes += code + "\r\n";
+            expected.append(text);
+        };
+        for (int b = 0; b < 256; ++b) {
+            add(QByteArray(1, char(b)));
+            for (int trail = 0; trail < 256; ++trail) {
+                const char pair[] = {char(b), char(trail)};
+                add(QByteArray(pair, 2));
+            }
+        }
+        QVERIFY(expected.size() > 7000); // the JIS X 0208 set and its extensions at least
+        DataFileCodec::LineDecoder decoder;
+        decoder.feed(bytes);
+        QCOMPARE(decoder.finish(), expected);
+        QCOMPARE(decoder.unreadableLines(), 0);
+    }
+
     void init()
     {
         QDir dir(m_dir.path());
