@@ -1,5 +1,7 @@
 #include "core/results/ExportFiles.h"
 
+#include "core/results/DataFile.h"
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -7,6 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 namespace mirubena {
 
@@ -29,18 +32,18 @@ QString cannotWrite(const QString &path, const QString &reason)
 QString writeExportFile(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, as the data file is written: a write cut short (a full
+    // disk, a size limit) then shows in the count it returns, where a
+    // buffered one could be cut short on flush and still be committed.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return cannotCreate(path, file.errorString());
-    // A write cut short (a full disk, a size limit) may report no error, so
-    // the count decides; cancelling makes commit() drop the temporary file.
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        file.commit();
-        return cannotWrite(path, reason);
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        const QFileDevice::FileError error = file.error();
+        const QString systemText = file.errorString();
+        file.cancelWriting(); // drops the temporary file
+        const qint64 available = QStorageInfo(QFileInfo(path).absolutePath()).bytesAvailable();
+        return cannotWrite(path, DataFile::writeFailureReason(error, systemText, bytes.size(), available));
     }
-    if (!file.commit())
-        return cannotWrite(path, file.errorString());
     return {};
 }
 
