@@ -50,7 +50,7 @@ int printLayout(int argc, char *argv[])
     printCentre("Command4", main.Command4);
     mirubena::TableSheet sheet;
     Form3 results(
-        env, sheet, [] { return SheetRowSource{}; }, nullptr);
+        env, sheet, [] { return mirubena::SheetRow{}; }, nullptr);
     printCentre("Form3_Command3", results.Command3);
     printCentre("Form3_Command2", results.Command2);
     return 0;

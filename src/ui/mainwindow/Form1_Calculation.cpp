@@ -38,7 +38,7 @@ Form3 *Form1::ensureResultsWindow()
         m_results = new Form3(
             m_env, m_tableSheet,
             [this] {
-                return SheetRowSource{Text6->text(), Text3->text(), Text2->text()};
+                return mirubena::SheetRow{Text6->text(), Text3->text(), Text2->text()};
             },
             this);
         connect(m_results, &Form3::discarded, this, [this] { m_results = nullptr; });

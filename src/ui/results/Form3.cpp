@@ -18,7 +18,7 @@
 using namespace UiStyle;
 
 Form3::Form3(Environment &environment, mirubena::TableSheet &sheet,
-             std::function<SheetRowSource()> currentMeasurement, QWidget *parent)
+             std::function<mirubena::SheetRow()> currentMeasurement, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_env(environment)
     , m_sheet(sheet)
@@ -183,7 +183,7 @@ void Form3::printList()
 // the whole table.
 void Form3::printTableSheet()
 {
-    const SheetRowSource row = m_currentMeasurement();
+    const mirubena::SheetRow row = m_currentMeasurement();
     m_sheet.store(row.file, row.area, row.points);
     if (!printerPresentOrPdfOffered(ResultsExport::Printout::Table))
         return;

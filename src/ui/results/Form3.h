@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/results/PrinterPort.h"
+#include "core/results/TableSheet.h"
 #include "ui/results/ResultsExport.h"
 
 #include <QWidget>
@@ -11,17 +12,6 @@ class Environment;
 class QListView;
 class QPushButton;
 class ResultsList;
-namespace mirubena {
-struct TableSheet;
-}
-
-// The main window's fields that a table-sheet row is taken from.
-struct SheetRowSource
-{
-    QString file;   // Text6
-    QString area;   // Text3
-    QString points; // Text2
-};
 
 // Form3, the results window: the results list with saving, loading and
 // printing. Back only hides it; its close box destroys it, and the list with
@@ -32,7 +22,7 @@ class Form3 : public QWidget
 
 public:
     Form3(Environment &environment, mirubena::TableSheet &sheet,
-          std::function<SheetRowSource()> currentMeasurement, QWidget *parent);
+          std::function<mirubena::SheetRow()> currentMeasurement, QWidget *parent);
 
     ResultsList *list() const { return m_list; }
 
@@ -68,7 +58,7 @@ private:
 
     Environment &m_env;
     mirubena::TableSheet &m_sheet;
-    std::function<SheetRowSource()> m_currentMeasurement;
+    std::function<mirubena::SheetRow()> m_currentMeasurement;
     ResultsList *m_list;
     ResultsExport *m_export; // List1's context menu and shortcuts
 };
