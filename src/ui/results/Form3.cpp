@@ -3,7 +3,6 @@
 #include "core/Twips.h"
 #include "core/results/DataFile.h"
 #include "core/results/PrinterPort.h"
-#include "core/results/Printouts.h"
 #include "core/results/ResultsList.h"
 #include "core/results/TableSheet.h"
 #include "ui/results/ResultsExport.h"
@@ -151,9 +150,10 @@ void Form3::load()
 
 // Prints one document on the default printer; a failure is told, and
 // nothing stored is lost.
-void Form3::print(const QString &documentName, const PrintJob &job)
+void Form3::print(ResultsExport::Printout printout)
 {
-    const QString error = m_env.printer().print(documentName, job);
+    const QString error =
+        m_env.printer().print(ResultsExport::printoutTitle(printout), m_export->printoutJob(printout));
     if (!error.isEmpty())
         m_env.showMessage(this, error);
 }
@@ -168,15 +168,11 @@ bool Form3::printerPresentOrPdfOffered(ResultsExport::Printout printout)
 }
 
 // An empty list starts no print job: it would only eject a blank page.
-
 void Form3::printList()
 {
-    const QStringList rows = m_list->rows();
-    if (rows.isEmpty() || !printerPresentOrPdfOffered(ResultsExport::Printout::List))
+    if (m_list->rowCount() == 0 || !printerPresentOrPdfOffered(ResultsExport::Printout::List))
         return;
-    print(QStringLiteral("測定結果"), [&rows](QPainter &painter, const mirubena::NewPage &newPage) {
-        return mirubena::drawResultsList(painter, rows, newPage);
-    });
+    print(ResultsExport::Printout::List);
 }
 
 // Every press stores the main window's measurement as a new row, then prints
@@ -187,7 +183,5 @@ void Form3::printTableSheet()
     m_sheet.store(row.file, row.area, row.points);
     if (!printerPresentOrPdfOffered(ResultsExport::Printout::Table))
         return;
-    print(QStringLiteral("測定結果の表"), [this](QPainter &painter, const mirubena::NewPage &newPage) {
-        return mirubena::drawTableSheet(painter, m_sheet, newPage);
-    });
+    print(ResultsExport::Printout::Table);
 }

@@ -51,7 +51,7 @@ private:
     bool save();
     void load();
     void exit();
-    void print(const QString &documentName, const PrintJob &job);
+    void print(ResultsExport::Printout printout);
     bool printerPresentOrPdfOffered(ResultsExport::Printout printout);
     void printList();
     void printTableSheet();

@@ -96,19 +96,31 @@ void ResultsExport::savePdf(Printout printout)
         m_env.showMessage(m_window, QStringLiteral("リストに測定結果がないため、PDF は作りませんでした"));
         return;
     }
-    const QString title = list ? QStringLiteral("測定結果") : QStringLiteral("測定結果の表");
+    const QString title = printoutTitle(printout);
     const QString path = askSavePath(
         list ? QStringLiteral("リストを PDF に保存") : QStringLiteral("表を PDF に保存"),
         title + QStringLiteral(".pdf"), QStringLiteral("PDF ファイル (*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
-    const PrintJob job = [this, list](QPainter &painter, const mirubena::NewPage &newPage) {
-        return list ? mirubena::drawResultsList(painter, m_rows.rows(), newPage)
-                    : mirubena::drawTableSheet(painter, m_sheet, newPage);
-    };
-    const QString error = mirubena::writePdf(path, title, job);
+    const QString error = mirubena::writePdf(path, title, printoutJob(printout));
     if (!error.isEmpty())
         m_env.showMessage(m_window, error);
+}
+
+PrintJob ResultsExport::printoutJob(Printout printout) const
+{
+    if (printout == Printout::List)
+        return [this](QPainter &painter, const mirubena::NewPage &newPage) {
+            return mirubena::drawResultsList(painter, m_rows.rows(), newPage);
+        };
+    return [this](QPainter &painter, const mirubena::NewPage &newPage) {
+        return mirubena::drawTableSheet(painter, m_sheet, newPage);
+    };
+}
+
+QString ResultsExport::printoutTitle(Printout printout)
+{
+    return printout == Printout::List ? QStringLiteral("測定結果") : QStringLiteral("測定結果の表");
 }
 
 void ResultsExport::offerPdfInstead(Printout printout)

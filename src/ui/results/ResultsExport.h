@@ -35,6 +35,11 @@ public:
     // With no default printer: asks whether to save the printout as a PDF.
     void offerPdfInstead(Printout printout);
 
+    // A printout as it is drawn on paper and into a PDF alike, and its
+    // document name.
+    PrintJob printoutJob(Printout printout) const;
+    static QString printoutTitle(Printout printout);
+
     QAction *copyAction;
     QAction *csvAction;
     QAction *listPdfAction;
