@@ -1,13 +1,14 @@
 #include "core/measurement/PointCount.h"
 
 #include "core/canvas/PackedColor.h"
+#include "core/measurement/MeasurementRecord.h"
 
 #include <algorithm>
 
 namespace mirubena {
 
-const CountMode CountMode::Normal{2, 500, 2, Packed::toRgb(Packed::Green), 5, u"☆"};
-const CountMode CountMode::Turbo{4, 600, 4, Packed::toRgb(Packed::Red), 6, u"★"};
+const CountMode CountMode::Normal{2, 500, 2, Packed::toRgb(Packed::Green), 5, NormalCountMark};
+const CountMode CountMode::Turbo{4, 600, 4, Packed::toRgb(Packed::Red), 6, TurboCountMark};
 
 PointCounts countPoints(const QImage &canvas, const CountMode &mode, const std::function<void(int)> &onColumn)
 {

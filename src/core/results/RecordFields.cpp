@@ -1,6 +1,6 @@
 #include "core/results/RecordFields.h"
 
-#include <QRegularExpression>
+#include "core/measurement/MeasurementRecord.h"
 
 namespace mirubena {
 
@@ -12,16 +12,10 @@ QStringList recordColumnHeaders()
 
 QStringList recordColumns(const QString &line)
 {
-    // The fixed pieces between the fields are unmistakable; the file name may
-    // hold blanks, so it runs up to the last blank before the area, and the
-    // area itself (a number, or whatever was typed) holds none.
-    static const QRegularExpression record(
-        QStringLiteral("^([☆★]?)(.*) ([^ ]*)ｃｍ2 （ 点の数･･(.*)個 ）  (.*)$"),
-        QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch match = record.match(line);
-    if (!match.hasMatch())
+    const std::optional<MeasurementFields> fields = parseMeasurementRecord(line);
+    if (!fields)
         return {line, QString(), QString(), QString(), QString()};
-    return {match.captured(1), match.captured(2), match.captured(3), match.captured(4), match.captured(5)};
+    return {fields->mark, fields->fileName, fields->areaText, fields->specimenCount, fields->clockText};
 }
 
 } // namespace mirubena
