@@ -4,13 +4,7 @@
 
 #include <QString>
 
-#include <functional>
-
-class QPainter;
-
-// One print job on the default printer. The job draws on the painter and
-// starts further pages with newPage; it returns false if a page failed.
-using PrintJob = std::function<bool(QPainter &painter, const mirubena::NewPage &newPage)>;
+using PrintJob = mirubena::PrintJob;
 
 class PrinterPort
 {

@@ -64,4 +64,16 @@ bool drawTableSheet(QPainter &painter, const TableSheet &sheet, const NewPage &n
     return true;
 }
 
+QString printoutTitle(Printout printout)
+{
+    return printout == Printout::List ? QStringLiteral("測定結果") : QStringLiteral("測定結果の表");
+}
+
+PrintJob printoutJob(Printout printout, const QStringList &rows, const TableSheet &sheet)
+{
+    if (printout == Printout::List)
+        return [&rows](QPainter &painter, const NewPage &newPage) { return drawResultsList(painter, rows, newPage); };
+    return [&sheet](QPainter &painter, const NewPage &newPage) { return drawTableSheet(painter, sheet, newPage); };
+}
+
 } // namespace mirubena

@@ -109,18 +109,7 @@ void ResultsExport::savePdf(Printout printout)
 
 PrintJob ResultsExport::printoutJob(Printout printout) const
 {
-    if (printout == Printout::List)
-        return [this](QPainter &painter, const mirubena::NewPage &newPage) {
-            return mirubena::drawResultsList(painter, m_rows.rows(), newPage);
-        };
-    return [this](QPainter &painter, const mirubena::NewPage &newPage) {
-        return mirubena::drawTableSheet(painter, m_sheet, newPage);
-    };
-}
-
-QString ResultsExport::printoutTitle(Printout printout)
-{
-    return printout == Printout::List ? QStringLiteral("測定結果") : QStringLiteral("測定結果の表");
+    return mirubena::printoutJob(printout, m_rows.rows(), m_sheet);
 }
 
 void ResultsExport::offerPdfInstead(Printout printout)

@@ -24,21 +24,18 @@ class ResultsExport : public QObject
     Q_OBJECT
 
 public:
-    enum class Printout { List, Table };
+    using Printout = mirubena::Printout;
 
     // window is the results window; list is List1 showing rows.
     ResultsExport(Environment &environment, ResultsList &rows, mirubena::TableSheet &sheet, QListView *list,
                   QWidget *window);
 
-    QMenu *contextMenu() const { return m_menu; }
-
     // With no default printer: asks whether to save the printout as a PDF.
     void offerPdfInstead(Printout printout);
 
-    // A printout as it is drawn on paper and into a PDF alike, and its
-    // document name.
+    // A printout of this window's list and sheet, on paper and into a PDF alike.
     PrintJob printoutJob(Printout printout) const;
-    static QString printoutTitle(Printout printout);
+    static QString printoutTitle(Printout printout) { return mirubena::printoutTitle(printout); }
 
     QAction *copyAction;
     QAction *csvAction;
