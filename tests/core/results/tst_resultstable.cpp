@@ -174,6 +174,34 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
+    // A folder deleted while the program runs (a USB stick pulled out) is
+    // told as such: the one chosen, or the current folder a relative path
+    // lies in.
+    void exportIntoAFolderThatIsGone_data()
+    {
+        QTest::addColumn<bool>("currentFolder");
+        QTest::newRow("chosen folder deleted") << false;
+        QTest::newRow("current folder deleted") << true;
+    }
+    void exportIntoAFolderThatIsGone()
+    {
+        QFETCH(bool, currentFolder);
+        const QString startFolder = QDir::currentPath();
+        QString path;
+        {
+            QTemporaryDir gone;
+            QVERIFY(gone.isValid());
+            if (currentFolder)
+                QVERIFY(QDir::setCurrent(gone.path()));
+            path = currentFolder ? QStringLiteral("測定結果.csv")
+                                 : gone.filePath(QStringLiteral("測定結果.csv"));
+        }
+        const QString error = writeExportFile(path, "x");
+        QVERIFY(QDir::setCurrent(startFolder));
+        QVERIFY2(error.contains(QStringLiteral("測定結果.csv")), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("フォルダーが見つかりません")), qPrintable(error));
+    }
+
     // A file-size limit makes the write fail part-way: the file that was
     // there stays as it was and no temporary file is left beside it.
     void failedWriteLeavesNoHalfFile()
