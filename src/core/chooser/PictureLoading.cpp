@@ -190,8 +190,8 @@ QString pictureProblemMessage(PictureProblem problem, const QString &fileName)
             .arg(fileName)
             .arg(MaxJpegScans);
     case PictureProblem::EndsEarly:
-        return QStringLiteral("「%1」は途中で切れています（コピーが最後まで終わっていないようです）。"
-                              "もう一度コピーするか、ほかの画像を選んで下さい")
+        return QStringLiteral("「%1」は途中で切れています（コピーが終わっていないようです）。"
+                              "コピーし直すか、ほかの画像を選んで下さい")
             .arg(fileName);
     }
     return {};
