@@ -88,11 +88,13 @@ QString cannotWrite(const QString &path, QFileDevice::FileError error, const QSt
 }
 
 // The save of a file with other names: the new bytes after the old ones.
+// Opened for appending, so that the lines of another program saving at the
+// same moment are not written over.
 SaveOutcome appendInPlace(const QString &path, const QByteArray &bytes)
 {
     SaveOutcome outcome;
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) {
         outcome.error = QStringLiteral("データファイル「%1」を開けないため、保存できませんでした\n（%2）")
                             .arg(nameOf(path), file.errorString());
         return outcome;
@@ -105,7 +107,7 @@ SaveOutcome appendInPlace(const QString &path, const QByteArray &bytes)
         return outcome;
     }
     const QByteArray added = (last != '\n' && last != '\r' ? QByteArray("\r\n") : QByteArray()) + bytes;
-    if (!file.seek(oldSize) || file.write(added) != added.size() || !syncToDisk(file)) {
+    if (file.write(added) != added.size() || !syncToDisk(file)) {
         const QFileDevice::FileError error = file.error();
         const QString systemText = file.errorString();
         file.resize(oldSize); // undoes whatever part of the lines was written
