@@ -17,7 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     static const QLocale locales[] = {QLocale::c(), QLocale(QLocale::Japanese, QLocale::Japan),
                                       QLocale(QLocale::German, QLocale::Germany)};
     for (const QLocale &locale : locales) {
-        if (const auto value = FieldText::strict(text, locale); value && !std::isfinite(*value))
+        const auto value = FieldText::strict(text, locale);
+        if (value && !std::isfinite(*value))
+            std::abort();
+        // A number a double holds is never called out of its range.
+        if (value && FieldText::outOfRange(text, locale))
             std::abort();
         (void)FieldText::to16Bit(text, locale);
         for (const auto &step : {traceWidthUp(text, locale), traceWidthDown(text, locale)}) {

@@ -1,5 +1,6 @@
 // Counting a JPEG's scans before decoding: any bytes, fed whole or split at
-// any point, give the same count and never read outside the input.
+// any point, give the same count and the same end, and never read outside
+// the input.
 #include "core/chooser/JpegScans.h"
 
 #include <cstddef>
@@ -11,7 +12,9 @@ using namespace mirubena;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const int whole = countJpegScans(bytes);
+    JpegScanCounter wholeCounter;
+    wholeCounter.feed(bytes);
+    const int whole = wholeCounter.scans();
     // A scan needs at least its marker and length: four bytes.
     if (whole < 0 || qsizetype(whole) * 4 > bytes.size())
         std::abort();
@@ -19,7 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     JpegScanCounter counter;
     counter.feed(bytes.first(split));
     counter.feed(bytes.sliced(split));
-    if (counter.scans() != whole)
+    if (counter.scans() != whole || counter.reachedEnd() != wholeCounter.reachedEnd())
+        std::abort();
+    // The end is an EOI marker: two bytes at least after SOI.
+    if (wholeCounter.reachedEnd() && bytes.size() < 4)
         std::abort();
     return 0;
 }

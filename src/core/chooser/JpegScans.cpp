@@ -48,9 +48,10 @@ void JpegScanCounter::feed(QByteArrayView bytes)
             const unsigned char code = *p++;
             if (code == MarkerPrefix)
                 break; // fill byte
-            if (code == Eoi)
+            if (code == Eoi) {
+                m_reachedEnd = true;
                 m_state = State::Done;
-            else if (standsAlone(code))
+            } else if (standsAlone(code))
                 m_state = State::Scanning;
             else {
                 if (code == Sos)
@@ -91,7 +92,7 @@ int countJpegScans(QByteArrayView bytes)
     return counter.scans();
 }
 
-int countJpegScans(QIODevice &device, int stopAbove)
+JpegWalk walkJpeg(QIODevice &device, int stopAbove)
 {
     JpegScanCounter counter;
     char chunk[64 * 1024];
@@ -101,7 +102,7 @@ int countJpegScans(QIODevice &device, int stopAbove)
             break;
         counter.feed(QByteArrayView(chunk, got));
     }
-    return counter.scans();
+    return {counter.scans(), counter.reachedEnd()};
 }
 
 } // namespace mirubena

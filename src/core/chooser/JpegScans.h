@@ -25,11 +25,16 @@ public:
     int scans() const { return m_scans; }
     // Nothing more can change the count: EOI seen, or not a JPEG at all.
     bool finished() const { return m_state == State::Done; }
+    // The end-of-image marker has been seen. A stream cut short (a copy
+    // stopped half-way) never reaches it; the decoder would fill the rest
+    // with grey and report success.
+    bool reachedEnd() const { return m_reachedEnd; }
 
 private:
     enum class State { Soi1, Soi2, Scanning, AfterFF, Length1, Length2, Skipping, Done };
     State m_state = State::Soi1;
     int m_scans = 0;
+    bool m_reachedEnd = false;
     qsizetype m_skip = 0;
     int m_lengthHigh = 0;
 };
@@ -37,8 +42,15 @@ private:
 // The scans of a whole stream in memory.
 int countJpegScans(QByteArrayView bytes);
 
-// The scans of the device's stream from its current position, stopping once
-// more than `stopAbove` are found; the device is left where reading stopped.
-int countJpegScans(QIODevice &device, int stopAbove = MaxJpegScans);
+struct JpegWalk
+{
+    int scans = 0;
+    bool reachedEnd = false; // see JpegScanCounter::reachedEnd
+};
+
+// Walks the device's stream from its current position, stopping at EOI or
+// once more than `stopAbove` scans are found; the device is left where
+// reading stopped.
+JpegWalk walkJpeg(QIODevice &device, int stopAbove = MaxJpegScans);
 
 } // namespace mirubena

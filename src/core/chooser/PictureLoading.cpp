@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
 #include <QtEndian>
+#include <QtNumeric>
 
 #include <limits>
 
@@ -27,18 +29,67 @@ qint64 decodedBytes(QImageReader &reader, QSize stored, QSize decodedSize)
     return qint64(allocated.width()) * allocated.height() * 4;
 }
 
-// The size a bitmap's header claims, read by hand: Qt's reader gives no
-// size for a header past its own limits, only a failure.
-QSize bitmapHeaderSize(QIODevice *device)
+struct BitmapHeader
 {
-    const QByteArray header = device->peek(26);
+    QSize size;             // invalid when the header gives none
+    qint64 bytesNeeded = 0; // from the header's start to the last pixel's byte; 0 when unknown
+};
+
+// What a bitmap's header claims, read by hand: Qt's reader gives no size
+// for a header past its own limits, only a failure, and takes a file cut
+// short without any, leaving the missing rows black.
+BitmapHeader bitmapHeader(QIODevice *device)
+{
+    const QByteArray header = device->peek(34);
     if (header.size() < 26 || !header.startsWith("BM"))
         return {};
     const qint32 width = qFromLittleEndian<qint32>(header.constData() + 18);
     const qint32 height = qFromLittleEndian<qint32>(header.constData() + 22); // negative: stored top down
     if (width <= 0 || height == 0 || height == std::numeric_limits<qint32>::min())
         return {};
-    return QSize(width, qAbs(height));
+    BitmapHeader bitmap;
+    bitmap.size = QSize(width, qAbs(height));
+    if (header.size() < 34 || qFromLittleEndian<quint32>(header.constData() + 14) < 40)
+        return bitmap; // an old OS/2 header, whose fields lie elsewhere
+    // Only uncompressed rows have a length known from the header: each row
+    // is padded to four bytes, the last one too (Qt reads it so).
+    const quint32 offset = qFromLittleEndian<quint32>(header.constData() + 10);
+    const quint16 bitsPerPixel = qFromLittleEndian<quint16>(header.constData() + 28);
+    const quint32 compression = qFromLittleEndian<quint32>(header.constData() + 30);
+    constexpr quint32 Uncompressed = 0, BitFields = 3, AlphaBitFields = 6;
+    const bool plainRows =
+        compression == Uncompressed || compression == BitFields || compression == AlphaBitFields;
+    if (!plainRows || bitsPerPixel == 0 || bitsPerPixel > 32)
+        return bitmap;
+    const qint64 stride = (qint64(width) * bitsPerPixel + 31) / 32 * 4;
+    qint64 rows = 0;
+    if (qMulOverflow(stride, qint64(bitmap.size.height()), &rows) ||
+        rows > std::numeric_limits<qint64>::max() - offset)
+        bitmap.bytesNeeded = std::numeric_limits<qint64>::max();
+    else
+        bitmap.bytesNeeded = offset + rows;
+    return bitmap;
+}
+
+// The reader's format names for a Windows bitmap.
+bool isBitmap(const QByteArray &format)
+{
+    return format == "bmp" || format == "dib";
+}
+
+// Windows shows a bitmap by its colours and ignores the fourth byte of its
+// pixels, which many programs leave at zero; a transparent picture of
+// another format is laid on white, the colour of the page it was drawn for.
+QImage opaque(const QImage &image, bool bitmap)
+{
+    if (!image.hasAlphaChannel())
+        return image;
+    if (bitmap)
+        return image.convertToFormat(QImage::Format_RGB32);
+    QImage page(image.size(), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter(&page).drawImage(0, 0, image);
+    return page;
 }
 
 bool startsLikeJpeg(QIODevice *device)
@@ -50,17 +101,22 @@ LoadedPicture read(QIODevice *device, QSize decodedSize)
 {
     if (startsLikeJpeg(device)) {
         const qint64 start = device->pos();
-        const int scans = countJpegScans(*device);
-        if (scans > MaxJpegScans)
+        const JpegWalk walk = walkJpeg(*device);
+        if (walk.scans > MaxJpegScans)
             return {{}, PictureProblem::TooManyScans};
+        if (!walk.reachedEnd)
+            return {{}, PictureProblem::EndsEarly};
         if (!device->seek(start))
             return {{}, PictureProblem::Damaged};
     }
 
     const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
-    const QSize bitmap = bitmapHeaderSize(device);
-    if (limit > 0 && qint64(bitmap.width()) * bitmap.height() * 4 > limit)
+    const BitmapHeader bitmap = bitmapHeader(device);
+    if (limit > 0 && qint64(bitmap.size.width()) * bitmap.size.height() * 4 > limit)
         return {{}, PictureProblem::TooLarge};
+    if (bitmap.bytesNeeded > 0 && !device->isSequential() &&
+        device->size() - device->pos() < bitmap.bytesNeeded)
+        return {{}, PictureProblem::EndsEarly};
 
     QImageReader reader(device);
     reader.setAutoTransform(true);
@@ -69,17 +125,26 @@ LoadedPicture read(QIODevice *device, QSize decodedSize)
     const QSize stored = reader.size(); // before the camera's rotation
     if (stored.isValid() && limit > 0 && decodedBytes(reader, stored, decodedSize) > limit)
         return {{}, PictureProblem::TooLarge};
-    if (decodedSize.isValid()) {
+    // A reader that cannot decode at a reduced size would shrink the picture
+    // itself, and shrinking blends in the transparency that opaque() is there
+    // to ignore; such pictures are shrunk below, once they are opaque.
+    if (decodedSize.isValid() && reader.supportsOption(QImageIOHandler::ScaledSize)) {
         // The scaled size applies before the rotation: a picture turned a
         // quarter is decoded with its sides swapped, to come out upright.
         const bool quarterTurn = reader.transformation() & QImageIOHandler::TransformationRotate90;
         reader.setScaledSize(quarterTurn ? decodedSize.transposed() : decodedSize);
     }
+    const bool bitmapFormat = isBitmap(reader.format());
     LoadedPicture loaded;
     loaded.image = reader.read();
-    if (loaded.image.isNull())
+    if (loaded.image.isNull()) {
         loaded.problem = reader.error() == QImageReader::UnsupportedFormatError ? PictureProblem::NotPicture
                                                                                 : PictureProblem::Damaged;
+        return loaded;
+    }
+    loaded.image = opaque(loaded.image, bitmapFormat);
+    if (decodedSize.isValid() && loaded.image.size() != decodedSize)
+        loaded.image = loaded.image.scaled(decodedSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return loaded;
 }
 
@@ -124,6 +189,10 @@ QString pictureProblemMessage(PictureProblem problem, const QString &fileName)
                    "「%1」は大きすぎます（JPEG のスキャンが %2 を超えています）。ほかの画像を選んで下さい")
             .arg(fileName)
             .arg(MaxJpegScans);
+    case PictureProblem::EndsEarly:
+        return QStringLiteral("「%1」は途中で切れています（コピーが終わっていないようです）。"
+                              "コピーし直すか、ほかの画像を選んで下さい")
+            .arg(fileName);
     }
     return {};
 }

@@ -17,6 +17,7 @@ enum class PictureProblem {
     Damaged,      // a known format whose data cannot be decoded
     TooLarge,     // the decoded image would pass the reader's allocation limit
     TooManyScans, // a JPEG split into more scans than MaxJpegScans
+    EndsEarly,    // cut short, as a copy stopped half-way leaves it
 };
 
 struct LoadedPicture
@@ -30,8 +31,10 @@ struct LoadedPicture
 // straight to that size, aspect not kept (a JPEG decodes at a reduced scale
 // first, so a photo of any size costs little more than the view it fills);
 // with an invalid one at its own size. Images whose decoding would pass the
-// reader's allocation limit, and JPEGs with too many scans, are refused
-// before any decoding.
+// reader's allocation limit, JPEGs with too many scans, and JPEGs and plain
+// bitmaps that end before their data does, are refused before any decoding.
+// The picture comes out opaque: a bitmap's fourth byte is ignored, as
+// Windows ignores it, and other transparent pictures are laid on white.
 LoadedPicture loadPicture(const QString &path, QSize decodedSize = {});
 LoadedPicture loadPicture(QIODevice *device, QSize decodedSize = {});
 

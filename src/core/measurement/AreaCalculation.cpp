@@ -40,6 +40,8 @@ QString areaProblemMessage(AreaProblem problem)
     case AreaProblem::ReferenceValueNotPositive:
         return QStringLiteral(
             "基準値は０より大きい数でなければなりません。基準値入力で基準図形の面積を入力して下さい");
+    case AreaProblem::ReferenceValueTooSmall:
+        return QStringLiteral("基準値が小さすぎます。基準値入力で基準図形の面積を入力して下さい");
     }
     return {};
 }
@@ -58,16 +60,25 @@ std::variant<QString, AreaProblem> calculateArea(const QString &specimenCount, c
     if (!reference)
         return AreaProblem::ReferenceCountNotNumber;
     const auto value = FieldText::strict(referenceValue, locale);
-    if (!value)
-        return AreaProblem::ReferenceValueNotNumber;
+    if (!value) {
+        // 1e-400 or 1e400 is a number all the same, only one no double holds.
+        const auto beyond = FieldText::outOfRange(referenceValue, locale);
+        if (!beyond)
+            return AreaProblem::ReferenceValueNotNumber;
+        if (beyond->negative)
+            return AreaProblem::ReferenceValueNotPositive;
+        return beyond->tooSmall ? AreaProblem::ReferenceValueTooSmall : AreaProblem::ResultOutOfRange;
+    }
     if (!isCount(*specimen))
         return AreaProblem::SpecimenCountNotWhole;
     if (!isCount(*reference))
         return AreaProblem::ReferenceCountNotWhole;
+    if (!(*value > 0.0))
+        return AreaProblem::ReferenceValueNotPositive;
     // Subnormal values are refused too: no true area is that small, and they
     // only ever come from typing mistakes like 1e-320.
-    if (!(*value > 0.0) || !std::isnormal(*value))
-        return AreaProblem::ReferenceValueNotPositive;
+    if (!std::isnormal(*value))
+        return AreaProblem::ReferenceValueTooSmall;
     if (*reference == 0.0)
         return AreaProblem::ReferenceCountZero;
     const double area = *specimen / *reference * *value;

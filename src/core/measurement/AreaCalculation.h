@@ -23,6 +23,7 @@ enum class AreaProblem {
     SpecimenCountNotWhole,
     ReferenceCountNotWhole,
     ReferenceValueNotPositive,
+    ReferenceValueTooSmall,
 };
 
 // The message box text for each problem.
@@ -32,8 +33,9 @@ QString areaProblemMessage(AreaProblem problem);
 inline constexpr double LargestArea = 9'999'999.9;
 
 // area = specimen / reference * value, dividing first, formatted "###0.0".
-// Counts must be whole and not negative, the value a positive (normal)
-// number, and the rounded area at most LargestArea.
+// Counts must be whole and not negative, the value a positive number no
+// smaller than the smallest normal double, and the rounded area at most
+// LargestArea.
 std::variant<QString, AreaProblem> calculateArea(const QString &specimenCount, const QString &referenceCount,
                                                  const QString &referenceValue, const QLocale &locale);
 

@@ -1,16 +1,27 @@
 #include "core/measurement/FieldText.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace FieldText {
 
-std::optional<double> strict(const QString &text, const QLocale &locale)
+namespace {
+
+// Pupils type with the Japanese input method on: compatibility folding
+// turns full-width digits, sign, period and blanks into their ASCII forms.
+QString folded(const QString &text)
 {
-    // Pupils type with the Japanese input method on: compatibility folding
-    // turns full-width digits, sign, period and blanks into their ASCII forms.
     QString folded = text.normalized(QString::NormalizationForm_KC);
     folded.replace(QChar(0x2212), u'-'); // the minus sign the input method offers
-    const QString trimmed = folded.trimmed();
+    return folded.trimmed();
+}
+
+} // namespace
+
+std::optional<double> strict(const QString &text, const QLocale &locale)
+{
+    const QString trimmed = folded(text);
     if (trimmed.isEmpty())
         return std::nullopt;
     bool ok = false;
@@ -18,6 +29,24 @@ std::optional<double> strict(const QString &text, const QLocale &locale)
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+std::optional<OutOfRange> outOfRange(const QString &text, const QLocale &locale)
+{
+    if (strict(text, locale))
+        return std::nullopt;
+    // The mantissa alone is a number the locale reads; the exponent's sign
+    // tells which way the whole passed a double's range.
+    static const QRegularExpression exponent(
+        QRegularExpression::anchoredPattern(QStringLiteral("(.+)[eE]([+-]?)[0-9]+")));
+    const QRegularExpressionMatch match = exponent.match(folded(text));
+    if (!match.hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double mantissa = locale.toDouble(match.captured(1), &ok);
+    if (!ok || !std::isfinite(mantissa) || mantissa == 0.0)
+        return std::nullopt;
+    return OutOfRange{match.captured(2) == u"-", mantissa < 0.0};
 }
 
 std::optional<std::int16_t> to16Bit(const QString &text, const QLocale &locale)

@@ -15,6 +15,16 @@ namespace FieldText {
 // infinities give nothing.
 std::optional<double> strict(const QString &text, const QLocale &locale);
 
+// A text strict() refuses only because the number it writes lies beyond a
+// double: 1e-400 is too close to zero, 1e400 too far from it. Only numbers
+// written with an exponent are recognised; anything else gives nothing.
+struct OutOfRange
+{
+    bool tooSmall = false; // else too large
+    bool negative = false;
+};
+std::optional<OutOfRange> outOfRange(const QString &text, const QLocale &locale);
+
 // strict() rounded to the nearest integer, halves to the even neighbour; gives
 // nothing when that lies outside -32768..32767.
 std::optional<std::int16_t> to16Bit(const QString &text, const QLocale &locale);

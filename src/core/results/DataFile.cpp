@@ -2,10 +2,18 @@
 
 #include "core/results/DataFileCodec.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStorageInfo>
+
+#include <filesystem>
+#include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace DataFile {
 
@@ -28,6 +36,87 @@ bool isOtherThanRegularFile(const QFileInfo &info)
 QString notRegularMessage(const QString &path, const QString &action)
 {
     return QStringLiteral("「%1」は普通のファイルではないため、%2できませんでした").arg(nameOf(path), action);
+}
+
+// Files another program wrote as UTF-8 often start with this mark; their
+// lines read as Shift_JIS would be garbled, and lines appended to them
+// would garble the file for that program.
+bool startsWithUtf8Mark(QFile &file)
+{
+    return file.peek(3) == QByteArrayLiteral("\xEF\xBB\xBF");
+}
+
+QString notOursMessage(const QString &path, const QString &outcome)
+{
+    return QStringLiteral(
+               "データファイル「%1」は UTF-8 で書かれていて、ミルベナのデータファイル（Shift_JIS）ではないため、"
+               "%2\n（ほかのソフトで書き直されたようです。名前を変えるか別のフォルダーに移して下さい）")
+        .arg(nameOf(path), outcome);
+}
+
+// How many names the file has; 1 when the system cannot say. The path goes
+// in the system's own form, which needs no conversion that could fail.
+std::uintmax_t linkCount(const QString &path)
+{
+#ifdef Q_OS_WIN
+    const std::filesystem::path native(path.toStdWString());
+#else
+    const std::filesystem::path native(QFile::encodeName(path).toStdString());
+#endif
+    std::error_code error;
+    const std::uintmax_t links = std::filesystem::hard_link_count(native, error);
+    return error ? 1 : links;
+}
+
+// Forces the file's bytes to the disk, as QSaveFile does before its rename;
+// without fsync the system writes them back in its own time.
+bool syncToDisk(QFile &file)
+{
+#ifdef Q_OS_UNIX
+    return ::fsync(file.handle()) == 0;
+#else
+    return file.flush();
+#endif
+}
+
+QString cannotWrite(const QString &path, QFileDevice::FileError error, const QString &systemText,
+                    qint64 needed)
+{
+    const qint64 available = QStorageInfo(QFileInfo(path).absolutePath()).bytesAvailable();
+    return QStringLiteral("データファイル「%1」に書き込めないため、保存できませんでした\n（%2）")
+        .arg(nameOf(path), writeFailureReason(error, systemText, needed, available));
+}
+
+// The save of a file with other names: the new bytes after the old ones.
+// Opened for appending, so that the lines of another program saving at the
+// same moment are not written over.
+SaveOutcome appendInPlace(const QString &path, const QByteArray &bytes)
+{
+    SaveOutcome outcome;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) {
+        outcome.error = QStringLiteral("データファイル「%1」を開けないため、保存できませんでした\n（%2）")
+                            .arg(nameOf(path), file.errorString());
+        return outcome;
+    }
+    const qint64 oldSize = file.size();
+    char last = '\n';
+    if (oldSize > 0 && !(file.seek(oldSize - 1) && file.getChar(&last))) {
+        outcome.error = QStringLiteral("データファイル「%1」を読み込めないため、保存できませんでした\n（%2）")
+                            .arg(nameOf(path), file.errorString());
+        return outcome;
+    }
+    const QByteArray added = (last != '\n' && last != '\r' ? QByteArray("\r\n") : QByteArray()) + bytes;
+    if (file.write(added) != added.size() || !syncToDisk(file)) {
+        const QFileDevice::FileError error = file.error();
+        const QString systemText = file.errorString();
+        file.resize(oldSize); // undoes whatever part of the lines was written
+        syncToDisk(file);
+        outcome.error = cannotWrite(path, error, systemText, added.size());
+        return outcome;
+    }
+    outcome.ok = true;
+    return outcome;
 }
 
 // Copies the old content into the new file; tells whether its last line
@@ -60,10 +149,35 @@ SaveOutcome append(const QString &path, const QStringList &lines)
         outcome.error = QStringLiteral("Shift_JIS の文字コード表が使えないため、データを保存できません");
         return outcome;
     }
+    if (folderGone(path)) {
+        outcome.error = QStringLiteral("データファイル「%1」を開けないため、保存できませんでした\n（%2）")
+                            .arg(nameOf(path), folderGoneReason());
+        return outcome;
+    }
     const QFileInfo info(path);
     if (isOtherThanRegularFile(info)) {
         outcome.error = notRegularMessage(path, QStringLiteral("保存"));
         return outcome;
+    }
+
+    QFile old(path);
+    if (info.exists()) {
+        if (!old.open(QIODevice::ReadOnly)) {
+            outcome.error = QStringLiteral("データファイル「%1」を開けないため、保存できませんでした\n（%2）")
+                                .arg(nameOf(path), old.errorString());
+            return outcome;
+        }
+        if (startsWithUtf8Mark(old)) {
+            outcome.error = notOursMessage(path, QStringLiteral("保存しませんでした"));
+            return outcome;
+        }
+        if (linkCount(path) > 1) {
+            old.close();
+            outcome = appendInPlace(path, encoded.bytes);
+            if (outcome.ok)
+                outcome.replacedRows = encoded.replacedRows;
+            return outcome;
+        }
     }
 
     QSaveFile out(path);
@@ -74,22 +188,12 @@ SaveOutcome append(const QString &path, const QStringList &lines)
                             .arg(nameOf(path), out.errorString());
         return outcome;
     }
-    QFile old(path);
     bool lastLineOpen = false;
-    if (info.exists()) {
-        if (!old.open(QIODevice::ReadOnly)) {
-            outcome.error = QStringLiteral("データファイル「%1」を開けないため、保存できませんでした\n（%2）")
-                                .arg(nameOf(path), old.errorString());
-            out.cancelWriting();
-            return outcome;
-        }
-        if (!copyOldContent(old, out, &lastLineOpen)) {
-            outcome.error =
-                QStringLiteral("データファイル「%1」を読み込めないため、保存できませんでした\n（%2）")
-                    .arg(nameOf(path), old.errorString());
-            out.cancelWriting();
-            return outcome;
-        }
+    if (old.isOpen() && !copyOldContent(old, out, &lastLineOpen)) {
+        outcome.error = QStringLiteral("データファイル「%1」を読み込めないため、保存できませんでした\n（%2）")
+                            .arg(nameOf(path), old.errorString());
+        out.cancelWriting();
+        return outcome;
     }
     const qint64 oldSize = old.isOpen() ? old.pos() : 0;
     old.close();
@@ -100,10 +204,7 @@ SaveOutcome append(const QString &path, const QStringList &lines)
         const QFileDevice::FileError error = out.error();
         const QString systemText = out.errorString();
         out.cancelWriting();
-        const qint64 needed = oldSize + lineEnd.size() + encoded.bytes.size();
-        const qint64 available = QStorageInfo(info.absolutePath()).bytesAvailable();
-        outcome.error = QStringLiteral("データファイル「%1」に書き込めないため、保存できませんでした\n（%2）")
-                            .arg(nameOf(path), writeFailureReason(error, systemText, needed, available));
+        outcome.error = cannotWrite(path, error, systemText, oldSize + lineEnd.size() + encoded.bytes.size());
         return outcome;
     }
     outcome.ok = true;
@@ -114,6 +215,11 @@ SaveOutcome append(const QString &path, const QStringList &lines)
 LoadOutcome load(const QString &path)
 {
     LoadOutcome outcome;
+    if (folderGone(path)) {
+        outcome.error = QStringLiteral("データファイル「%1」を開けないため、読み込めませんでした\n（%2）")
+                            .arg(nameOf(path), folderGoneReason());
+        return outcome;
+    }
     const QFileInfo info(path);
     if (!info.exists()) {
         outcome.error =
@@ -141,6 +247,10 @@ LoadOutcome load(const QString &path)
                             .arg(nameOf(path), file.errorString());
         return outcome;
     }
+    if (startsWithUtf8Mark(file)) {
+        outcome.error = notOursMessage(path, QStringLiteral("読み込みませんでした"));
+        return outcome;
+    }
     // Piece by piece, so the raw bytes are never all held beside the rows.
     DataFileCodec::LineDecoder decoder;
     QByteArray piece;
@@ -165,6 +275,19 @@ LoadOutcome load(const QString &path)
     outcome.lines = decoder.finish();
     outcome.unreadableLines = decoder.unreadableLines();
     return outcome;
+}
+
+bool folderGone(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isRelative() && QDir::currentPath().isEmpty())
+        return true;
+    return !QFileInfo(info.absolutePath()).isDir();
+}
+
+QString folderGoneReason()
+{
+    return QStringLiteral("フォルダーが見つかりません。消されたか、USB メモリーなどが抜かれたようです");
 }
 
 QString replacedRowsMessage(const QList<int> &rows)

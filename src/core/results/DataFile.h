@@ -26,7 +26,15 @@ struct SaveOutcome
 // go to a temporary file beside the data file, which is flushed to disk and
 // then renamed over it, so whatever happens the file is either as it was or
 // has every new line. A last line without its end gets CR LF first, so the
-// first new record does not join it. Only a regular file (or none) is saved to.
+// first new record does not join it. Only a regular file (or none) is saved
+// to, and never one that starts with the UTF-8 byte-order mark: that file is
+// some other program's.
+//
+// A file with more than one name (a hard link) would keep the old content
+// under its other names after a rename, so the new lines are written in
+// place after the old bytes instead, forced to disk, and a write that fails
+// is undone by cutting the file back to its old length. Only a power cut in
+// the middle of that write can leave part of the new lines.
 SaveOutcome append(const QString &path, const QStringList &lines);
 
 struct LoadOutcome
@@ -37,8 +45,17 @@ struct LoadOutcome
     int unreadableLines = 0; // lines with bytes that are not Shift_JIS
 };
 
-// Reads a regular file only, and at most MaxBytes of it.
+// Reads a regular file only, and at most MaxBytes of it; nothing from a file
+// that starts with the UTF-8 byte-order mark.
 LoadOutcome load(const QString &path);
+
+// The folder the path lies in is gone: deleted, or its USB stick pulled
+// out, while the program ran. A relative path lies in the current folder,
+// which the system can no longer name once it has been deleted.
+bool folderGone(const QString &path);
+
+// The words for that, to go in a message's brackets.
+QString folderGoneReason();
 
 // The message for rows saved with replacements (0-based rows in, 1-based out):
 // the first few rows and how many more, so the box always fits the screen.

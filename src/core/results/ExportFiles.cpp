@@ -31,6 +31,9 @@ QString cannotWrite(const QString &path, const QString &reason)
 
 QString writeExportFile(const QString &path, const QByteArray &bytes)
 {
+    // The system would only say the temporary file may not be made.
+    if (DataFile::folderGone(path))
+        return cannotCreate(path, DataFile::folderGoneReason());
     QSaveFile file(path);
     // Unbuffered, as the data file is written: a write cut short (a full
     // disk, a size limit) then shows in the count it returns, where a

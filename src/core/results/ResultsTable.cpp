@@ -8,11 +8,31 @@ namespace mirubena {
 
 namespace {
 
+// A spreadsheet takes a cell that starts with = + - or @ for a formula (a
+// picture named =1+2.jpg shows #NAME?, a crafted name could run one), and
+// one that starts with a tab or a carriage return the same way once they
+// are skipped. Such a cell gets a leading apostrophe, the mark spreadsheets
+// know for "this is text"; a cell that is a plain number, a negative one
+// included, stays a number.
+QString asSpreadsheetText(const QString &cell)
+{
+    static const QRegularExpression plainNumber(QRegularExpression::anchoredPattern(
+        QStringLiteral("[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)([eE][+-]?[0-9]+)?")));
+    static const QRegularExpression formulaStart(QStringLiteral("^[=+\\-@\t\r]"));
+    if (!cell.contains(formulaStart) || cell.contains(plainNumber))
+        return cell;
+    return u'\'' + cell;
+}
+
 QList<QStringList> tableRows(const QStringList &lines)
 {
     QList<QStringList> rows{recordColumnHeaders()};
-    for (const QString &line : lines)
-        rows.append(recordColumns(line));
+    for (const QString &line : lines) {
+        QStringList cells = recordColumns(line);
+        for (QString &cell : cells)
+            cell = asSpreadsheetText(cell);
+        rows.append(cells);
+    }
     return rows;
 }
 

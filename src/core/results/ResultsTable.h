@@ -7,7 +7,9 @@
 namespace mirubena {
 
 // The results as a table: a header row, then one row per record line split
-// into its columns (see recordColumns).
+// into its columns (see recordColumns). A text cell that a spreadsheet would
+// take for a formula (one starting with = + - @, a tab or a carriage return)
+// is written with a leading apostrophe; numbers are written as they are.
 
 // Tab-separated lines ended by "\n", as spreadsheets paste from the clipboard.
 // Tabs and line breaks inside a field become blanks, so each field stays one

@@ -61,6 +61,48 @@ QByteArray manyScans(int scans)
     return bytes + QByteArray("\xFF\xD9", 2);
 }
 
+// A 32-bit bitmap of 4 x 2 pixels, left half red and right half blue, with
+// the given header length (108: BITMAPV4HEADER, 124: BITMAPV5HEADER), its
+// colour masks and an alpha mask, and every pixel's fourth byte set to
+// `alpha`. Paint programs write such files with the fourth byte left zero.
+QByteArray bitmapWithAlpha(quint32 headerLength, char alpha)
+{
+    QByteArray pixels;
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 4; ++x)
+            pixels += (x < 2 ? QByteArray("\x00\x00\xFF", 3) : QByteArray("\xFF\x00\x00", 3)) + alpha;
+    }
+    QByteArray header(14 + int(headerLength), '\0');
+    const auto put16 = [&](int at, quint16 v) { qToLittleEndian(v, header.data() + at); };
+    const auto put32 = [&](int at, quint32 v) { qToLittleEndian(v, header.data() + at); };
+    header[0] = 'B';
+    header[1] = 'M';
+    put32(2, quint32(header.size() + pixels.size()));
+    put32(10, quint32(header.size()));
+    put32(14, headerLength);
+    put32(18, 4);
+    put32(22, 2);
+    put16(26, 1);
+    put16(28, 32);
+    put32(30, 3); // BI_BITFIELDS
+    put32(34, quint32(pixels.size()));
+    put32(54, 0x00FF0000); // red, green, blue and alpha masks
+    put32(58, 0x0000FF00);
+    put32(62, 0x000000FF);
+    put32(66, 0xFF000000);
+    return header + pixels;
+}
+
+// The picture in another format Qt writes.
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
 bool near(QRgb pixel, QRgb colour)
 {
     return qAbs(qRed(pixel) - qRed(colour)) < 40 && qAbs(qGreen(pixel) - qGreen(colour)) < 40 &&
@@ -128,7 +170,7 @@ private slots:
         QTest::newRow("zero bytes") << QByteArray() << int(PictureProblem::NotPicture);
         QTest::newRow("huge bitmap header") << TestPictures::hugeBmpHeader() << int(PictureProblem::TooLarge);
         QTest::newRow("JPEG cut after its header")
-            << halvesJpeg(QSize(64, 64)).left(200) << int(PictureProblem::Damaged);
+            << halvesJpeg(QSize(64, 64)).left(200) << int(PictureProblem::EndsEarly);
         QTest::newRow("three thousand scans") << manyScans(3000) << int(PictureProblem::TooManyScans);
         QTest::newRow("one past the scan limit")
             << manyScans(MaxJpegScans + 1) << int(PictureProblem::TooManyScans);
@@ -147,6 +189,64 @@ private slots:
     {
         QCOMPARE(countJpegScans(manyScans(MaxJpegScans)), MaxJpegScans);
         QVERIFY(loadBytes(manyScans(MaxJpegScans)).problem != PictureProblem::TooManyScans);
+    }
+
+    // A copy stopped a third of the way: Qt's own reader takes both files,
+    // filling the missing rows with grey or black, so the loader refuses them.
+    // The picture is busy enough for its JPEG data to outweigh the headers.
+    void pictureCutShortIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("whole");
+        QImage picture(64, 64, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb(x * 37 % 256, y * 91 % 256, (x ^ y) * 5 % 256));
+        }
+        QTest::newRow("JPEG") << encoded(picture, "JPEG");
+        QTest::newRow("bitmap") << encoded(picture, "BMP");
+    }
+    void pictureCutShortIsRefused()
+    {
+        QFETCH(QByteArray, whole);
+        const QByteArray third = whole.left(whole.size() / 3);
+        QVERIFY(!QImage::fromData(third).isNull()); // the fixture is one Qt would show
+        const LoadedPicture loaded = loadBytes(third);
+        QVERIFY(loaded.image.isNull());
+        QCOMPARE(int(loaded.problem), int(PictureProblem::EndsEarly));
+        QCOMPARE(int(loadBytes(whole).problem), int(PictureProblem::None));
+    }
+
+    // Windows shows a bitmap by its colours, whatever its fourth bytes say.
+    void bitmapShowsItsColoursWhateverItsAlpha_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("V4 header, alpha all zero") << bitmapWithAlpha(108, '\x00');
+        QTest::newRow("V5 header, alpha all zero") << bitmapWithAlpha(124, '\x00');
+        QTest::newRow("V4 header, alpha half") << bitmapWithAlpha(108, '\x80');
+    }
+    void bitmapShowsItsColoursWhateverItsAlpha()
+    {
+        QFETCH(QByteArray, bytes);
+        const LoadedPicture loaded = loadBytes(bytes);
+        QCOMPARE(int(loaded.problem), int(PictureProblem::None));
+        QCOMPARE(loaded.image.size(), view);
+        const QImage shown = stretchToView(loaded.image, view);
+        QVERIFY(near(shown.pixel(10, 200), qRgb(255, 0, 0)));
+        QVERIFY(near(shown.pixel(444, 200), qRgb(0, 0, 255)));
+    }
+
+    // Where a picture of another format is transparent, the white of the
+    // page shows through, not black.
+    void transparentPictureLiesOnWhite()
+    {
+        QImage picture(4, 2, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        QPainter(&picture).fillRect(0, 0, 2, 2, Qt::red);
+        const LoadedPicture loaded = loadBytes(encoded(picture, "PNG"));
+        QCOMPARE(int(loaded.problem), int(PictureProblem::None));
+        const QImage shown = stretchToView(loaded.image, view);
+        QVERIFY(near(shown.pixel(10, 200), qRgb(255, 0, 0)));
+        QVERIFY(near(shown.pixel(444, 200), qRgb(255, 255, 255)));
     }
 
     void filesThatCannotBeRead()
@@ -186,6 +286,7 @@ private slots:
         QTest::newRow("damaged") << int(PictureProblem::Damaged) << "壊れています";
         QTest::newRow("too large") << int(PictureProblem::TooLarge) << "大きすぎます";
         QTest::newRow("too many scans") << int(PictureProblem::TooManyScans) << "大きすぎます";
+        QTest::newRow("ends early") << int(PictureProblem::EndsEarly) << "途中で切れています";
     }
     void messagesNameTheFileAndTheReason()
     {

@@ -69,7 +69,43 @@ private slots:
         QTest::newRow("subnormal reference value") << "5"
                                                    << "5"
                                                    << "1e-320"
-                                                   << "" << int(AreaProblem::ReferenceValueNotPositive);
+                                                   << "" << int(AreaProblem::ReferenceValueTooSmall);
+        QTest::newRow("reference value below any double") << "5"
+                                                          << "5"
+                                                          << "1e-400"
+                                                          << "" << int(AreaProblem::ReferenceValueTooSmall);
+        QTest::newRow("full-width reference value below any double")
+            << "5"
+            << "5"
+            << "１Ｅ－４００"
+            << "" << int(AreaProblem::ReferenceValueTooSmall);
+        QTest::newRow("negative subnormal reference value")
+            << "5"
+            << "5"
+            << "-1e-320"
+            << "" << int(AreaProblem::ReferenceValueNotPositive);
+        QTest::newRow("negative reference value below any double")
+            << "5"
+            << "5"
+            << "-1e-400"
+            << "" << int(AreaProblem::ReferenceValueNotPositive);
+        QTest::newRow("reference value above any double") << "5"
+                                                          << "5"
+                                                          << "1e400"
+                                                          << "" << int(AreaProblem::ResultOutOfRange);
+        QTest::newRow("smallest normal reference value") << "5"
+                                                         << "5"
+                                                         << "2.2250738585072014e-308"
+                                                         << "0.0" << -1;
+        QTest::newRow("exponent without a number before it")
+            << "5"
+            << "5"
+            << "e-400"
+            << "" << int(AreaProblem::ReferenceValueNotNumber);
+        QTest::newRow("letters before the exponent") << "5"
+                                                     << "5"
+                                                     << "abce-400"
+                                                     << "" << int(AreaProblem::ReferenceValueNotNumber);
         QTest::newRow("negative specimen count") << "-100"
                                                  << "5"
                                                  << "10"
@@ -125,6 +161,14 @@ private slots:
             QCOMPARE(int(std::get<AreaProblem>(result)), problem);
             QVERIFY(!areaProblemMessage(AreaProblem(problem)).isEmpty());
         }
+    }
+
+    // A value too small says so, and does not claim it is not above zero.
+    void tooSmallIsNotCalledNotPositive()
+    {
+        const QString message = areaProblemMessage(AreaProblem::ReferenceValueTooSmall);
+        QVERIFY2(message.contains(QStringLiteral("小さすぎ")), qPrintable(message));
+        QVERIFY2(!message.contains(QStringLiteral("０より大きい")), qPrintable(message));
     }
 
     void specifiedMessages()

@@ -59,6 +59,44 @@ private slots:
             QCOMPARE(*result, value);
     }
 
+    // Numbers written past a double's range, as opposed to texts that are
+    // no numbers at all.
+    void outOfRange_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("localeName");
+        QTest::addColumn<int>("expected"); // 0 none, 1 too small, 2 too large; negated when negative
+        QTest::newRow("1e-400") << "1e-400"
+                                << "C" << 1;
+        QTest::newRow("comma decimal, negative") << "-2,5e-400"
+                                                 << "de_DE" << -1;
+        QTest::newRow("full-width") << "１Ｅ－４００"
+                                    << "ja_JP" << 1;
+        QTest::newRow("1e400") << "1E+400"
+                               << "C" << 2;
+        QTest::newRow("within range") << "1e-300"
+                                      << "C" << 0;
+        QTest::newRow("subnormal is within range") << "1e-320"
+                                                   << "C" << 0;
+        QTest::newRow("zero mantissa") << "0e-400"
+                                       << "C" << 0;
+        QTest::newRow("letters") << "abc"
+                                 << "C" << 0;
+        QTest::newRow("letters after the exponent") << "1e-400x"
+                                                    << "C" << 0;
+        QTest::newRow("no mantissa") << "e-400"
+                                     << "C" << 0;
+    }
+    void outOfRange()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, localeName);
+        QFETCH(int, expected);
+        const auto beyond = FieldText::outOfRange(text, QLocale(localeName));
+        const int got = !beyond ? 0 : (beyond->tooSmall ? 1 : 2) * (beyond->negative ? -1 : 1);
+        QCOMPARE(got, expected);
+    }
+
     void sixteenBit_data()
     {
         QTest::addColumn<QString>("text");

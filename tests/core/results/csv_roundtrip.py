@@ -12,7 +12,20 @@ EXPECTED = [
     ["★", 'say "cheese".bmp', "1234.5", "99999", "1月5日 AM 9:00"],
     ["☆", "", "0.5", "12", "12月31日 PM 12:59"],
     ['not, a "record"', "", "", "", ""],
+    ["☆", "'=1+2.jpg", "0.5", "12", "1月5日 AM 9:00"],
+    ["★", "'-2+3.jpg", "-2.5", "-7", "1月5日 AM 9:00"],
+    ["'@SUM(1+1), \"x\"", "", "", "", ""],
 ]
+FORMULA_START = ("=", "+", "-", "@", "\t", "\r")
+
+
+def is_number(field):
+    try:
+        float(field)
+        return True
+    except ValueError:
+        return False
+
 
 with tempfile.TemporaryDirectory() as folder:
     path = os.path.join(folder, "測定結果.csv")
@@ -28,4 +41,8 @@ with tempfile.TemporaryDirectory() as folder:
             if got != want:
                 print("got ", got, "\nwant", want)
         sys.exit(f"{len(rows)} rows read, {len(EXPECTED)} expected; fields differ")
+for row in rows:
+    for field in row:
+        if field.startswith(FORMULA_START) and not is_number(field):
+            sys.exit(f"a spreadsheet would take {field!r} for a formula")
 print("CSV round trip: all fields equal")

@@ -16,6 +16,9 @@ int main(int argc, char **argv)
         QStringLiteral("★say \"cheese\".bmp 1234.5ｃｍ2 （ 点の数･･99999個 ）  1月5日 AM 9:00"),
         QStringLiteral("☆ 0.5ｃｍ2 （ 点の数･･12個 ）  12月31日 PM 12:59"),
         QStringLiteral("not, a \"record\""),
+        QStringLiteral("☆=1+2.jpg 0.5ｃｍ2 （ 点の数･･12個 ）  1月5日 AM 9:00"),
+        QStringLiteral("★-2+3.jpg -2.5ｃｍ2 （ 点の数･･-7個 ）  1月5日 AM 9:00"),
+        QStringLiteral("@SUM(1+1), \"x\""),
     };
     const QString error =
         mirubena::writeExportFile(QString::fromLocal8Bit(argv[1]), mirubena::csvTable(lines));

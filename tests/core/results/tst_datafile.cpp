@@ -7,6 +7,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include <QFile>
@@ -270,6 +271,114 @@ private slots:
 #else
         QSKIP("permissions and links as POSIX has them");
 #endif
+    }
+
+    // A second name for the file (a hard link) sees every save too: the
+    // lines are written in place after the old bytes, which a rename would
+    // have left behind under the other name.
+    void hardLinkedFileKeepsEveryName()
+    {
+#ifdef Q_OS_UNIX
+        writeFile(path(), "old");
+        const QString other = m_dir.filePath(QStringLiteral("copy.dat"));
+        QCOMPARE(::link(QFile::encodeName(path()).constData(), QFile::encodeName(other).constData()), 0);
+        QVERIFY(DataFile::append(path(), {Example}).ok);
+        QVERIFY(DataFile::append(other, {QStringLiteral("★b.bmp 1.0")}).ok);
+        const QByteArray expected =
+            "old\r\n" + exampleBytes() + "\r\n" + QByteArray::fromHex("819a") + "b.bmp 1.0\r\n";
+        QCOMPARE(readAll(path()), expected);
+        QCOMPARE(readAll(other), expected);
+        QStringList names = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden);
+        names.sort();
+        QCOMPARE(names, (QStringList{"Zelk.dat", "copy.dat"})); // no temporary file left
+#else
+        QSKIP("hard links as POSIX makes them");
+#endif
+    }
+
+    // The in-place write cut short by a file-size limit is undone: both
+    // names keep the old bytes and nothing else.
+    void failedWriteToAHardLinkedFileIsUndone()
+    {
+#ifdef Q_OS_UNIX
+        writeFile(path(), "old\r\n");
+        const QString other = m_dir.filePath(QStringLiteral("copy.dat"));
+        QCOMPARE(::link(QFile::encodeName(path()).constData(), QFile::encodeName(other).constData()), 0);
+        struct rlimit saved;
+        getrlimit(RLIMIT_FSIZE, &saved);
+        const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = saved;
+        small.rlim_cur = 40;
+        setrlimit(RLIMIT_FSIZE, &small);
+        const auto outcome = DataFile::append(path(), {Example, Example, Example});
+        setrlimit(RLIMIT_FSIZE, &saved);
+        signal(SIGXFSZ, oldHandler);
+
+        QVERIFY(!outcome.ok);
+        QVERIFY2(outcome.error.contains(QStringLiteral("書き込めない")), qPrintable(outcome.error));
+        QCOMPARE(readAll(path()), QByteArray("old\r\n"));
+        QCOMPARE(readAll(other), QByteArray("old\r\n"));
+#else
+        QSKIP("needs hard links and a file-size limit");
+#endif
+    }
+
+    // A file that starts with the UTF-8 byte-order mark is some other
+    // program's: nothing is loaded from it and nothing appended to it.
+    void utf8FileIsLeftAlone_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("mark and a line") << QByteArray("\xEF\xBB\xBF☆葉.jpg 1.0ｃｍ2\r\n");
+        QTest::newRow("mark alone") << QByteArray("\xEF\xBB\xBF");
+    }
+    void utf8FileIsLeftAlone()
+    {
+        QFETCH(QByteArray, bytes);
+        writeFile(path(), bytes);
+        const auto loaded = DataFile::load(path());
+        QVERIFY(!loaded.ok);
+        QVERIFY(loaded.lines.isEmpty());
+        QVERIFY2(loaded.error.contains(QStringLiteral("UTF-8")), qPrintable(loaded.error));
+        const auto saved = DataFile::append(path(), {Example});
+        QVERIFY(!saved.ok);
+        QVERIFY2(saved.error.contains(QStringLiteral("UTF-8")), qPrintable(saved.error));
+        QCOMPARE(readAll(path()), bytes);
+    }
+
+    // The data file's folder deleted while the program runs (a USB stick
+    // pulled out) is told as such, for the folder named in the path and for
+    // a current folder that was deleted, and nothing is written anywhere.
+    void folderThatIsGoneIsSaidToBeGone_data()
+    {
+        QTest::addColumn<bool>("currentFolder");
+        QTest::newRow("data folder deleted") << false;
+        QTest::newRow("current folder deleted") << true;
+    }
+    void folderThatIsGoneIsSaidToBeGone()
+    {
+        QFETCH(bool, currentFolder);
+        const QString startFolder = QDir::currentPath();
+        QString dataFile;
+        {
+            QTemporaryDir gone;
+            QVERIFY(gone.isValid());
+            if (currentFolder)
+                QVERIFY(QDir::setCurrent(gone.path()));
+            dataFile = gone.filePath(QStringLiteral("Zelk.dat"));
+        }
+        // As the results window names it: the data folder, then the file.
+        if (currentFolder)
+            dataFile = QDir(QDir::currentPath()).filePath(QStringLiteral("Zelk.dat"));
+        const auto saved = DataFile::append(dataFile, {Example});
+        const auto loaded = DataFile::load(dataFile);
+        QVERIFY(QDir::setCurrent(startFolder));
+        for (const QString &error : {saved.error, loaded.error}) {
+            QVERIFY2(error.contains(QStringLiteral("フォルダーが見つかりません")), qPrintable(error));
+            QVERIFY2(!error.contains(QStringLiteral("許可")), qPrintable(error));
+        }
+        QVERIFY(!saved.ok);
+        QVERIFY(!loaded.ok);
+        QVERIFY(!QFile::exists(QStringLiteral("/Zelk.dat")));
     }
 
     // A FIFO would block the open and a device would never end: both are

@@ -101,6 +101,61 @@ private slots:
         QCOMPARE(csvTable(lines), expected);
     }
 
+    // Cells a spreadsheet would run as a formula are written as text, in the
+    // clipboard table and the CSV alike; numbers, negative ones included,
+    // stay numbers.
+    void formulaCellsAreWrittenAsText_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("tsvRow");
+        QTest::addColumn<QString>("csvRow");
+        const QString clock = QStringLiteral("  1月5日 午前 9:00");
+        QTest::newRow("=1+2.jpg") << QStringLiteral("☆=1+2.jpg 0.5ｃｍ2 （ 点の数･･12個 ）") + clock
+                                  << QStringLiteral("☆\t'=1+2.jpg\t0.5\t12\t1月5日 午前 9:00")
+                                  << QStringLiteral("☆,'=1+2.jpg,0.5,12,1月5日 午前 9:00");
+        QTest::newRow("@SUM(1+1).jpg") << QStringLiteral("☆@SUM(1+1).jpg 0.5ｃｍ2 （ 点の数･･12個 ）") + clock
+                                       << QStringLiteral("☆\t'@SUM(1+1).jpg\t0.5\t12\t1月5日 午前 9:00")
+                                       << QStringLiteral("☆,'@SUM(1+1).jpg,0.5,12,1月5日 午前 9:00");
+        QTest::newRow("-2+3.jpg, negative area and count")
+            << QStringLiteral("★-2+3.jpg -2.5ｃｍ2 （ 点の数･･-3個 ）") + clock
+            << QStringLiteral("★\t'-2+3.jpg\t-2.5\t-3\t1月5日 午前 9:00")
+            << QStringLiteral("★,'-2+3.jpg,-2.5,-3,1月5日 午前 9:00");
+        QTest::newRow("+4.jpg, signed number area")
+            << QStringLiteral("☆+4.jpg +4.0ｃｍ2 （ 点の数･･1e3個 ）") + clock
+            << QStringLiteral("☆\t'+4.jpg\t+4.0\t1e3\t1月5日 午前 9:00")
+            << QStringLiteral("☆,'+4.jpg,+4.0,1e3,1月5日 午前 9:00");
+        QTest::newRow("a name that is only a negative number")
+            << QStringLiteral("☆-12 0.5ｃｍ2 （ 点の数･･12個 ）") + clock
+            << QStringLiteral("☆\t-12\t0.5\t12\t1月5日 午前 9:00")
+            << QStringLiteral("☆,-12,0.5,12,1月5日 午前 9:00");
+        QTest::newRow("a formula with quotes and a comma")
+            << QStringLiteral("☆=HYPERLINK(\"http://x\",\"y\").jpg 0.5ｃｍ2 （ 点の数･･12個 ）") + clock
+            << QStringLiteral("☆\t'=HYPERLINK(\"http://x\",\"y\").jpg\t0.5\t12\t1月5日 午前 9:00")
+            << QStringLiteral("☆,\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\").jpg\",0.5,12,1月5日 午前 9:00");
+        QTest::newRow("loaded line that is a formula")
+            << QStringLiteral("=cmd|' /C calc'!A0") << QStringLiteral("'=cmd|' /C calc'!A0\t\t\t\t")
+            << QStringLiteral("'=cmd|' /C calc'!A0,,,,");
+        QTest::newRow("loaded line starting with a tab")
+            << QStringLiteral("\t=1+2") << QStringLiteral("' =1+2\t\t\t\t") << QStringLiteral("'\t=1+2,,,,");
+        QTest::newRow("loaded line starting with a carriage return")
+            << QStringLiteral("\r=1+2") << QStringLiteral("' =1+2\t\t\t\t")
+            << QStringLiteral("\"'\r=1+2\",,,,");
+        QTest::newRow("a number followed by a line break is text")
+            << QStringLiteral("-2\n") << QStringLiteral("'-2 \t\t\t\t") << QStringLiteral("\"'-2\n\",,,,");
+    }
+    void formulaCellsAreWrittenAsText()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, tsvRow);
+        QFETCH(QString, csvRow);
+        QCOMPARE(tabSeparatedTable({line}),
+                 QStringLiteral("記号\t画像ファイル\t面積 (cm2)\t点の数\t日時\n") + tsvRow + u'\n');
+        QCOMPARE(csvTable({line}),
+                 "\xEF\xBB\xBF" + (QStringLiteral("記号,画像ファイル,面積 (cm2),点の数,日時\r\n") + csvRow +
+                                   QStringLiteral("\r\n"))
+                                      .toUtf8());
+    }
+
     void exportFileReplacesWholly()
     {
         const QString path = m_dir.filePath(QStringLiteral("測定結果.csv"));
@@ -117,6 +172,34 @@ private slots:
         const QString error = writeExportFile(path, "x");
         QVERIFY(error.contains(QStringLiteral("測定結果.csv")));
         QVERIFY(!QFile::exists(path));
+    }
+
+    // A folder deleted while the program runs (a USB stick pulled out) is
+    // told as such: the one chosen, or the current folder a relative path
+    // lies in.
+    void exportIntoAFolderThatIsGone_data()
+    {
+        QTest::addColumn<bool>("currentFolder");
+        QTest::newRow("chosen folder deleted") << false;
+        QTest::newRow("current folder deleted") << true;
+    }
+    void exportIntoAFolderThatIsGone()
+    {
+        QFETCH(bool, currentFolder);
+        const QString startFolder = QDir::currentPath();
+        QString path;
+        {
+            QTemporaryDir gone;
+            QVERIFY(gone.isValid());
+            if (currentFolder)
+                QVERIFY(QDir::setCurrent(gone.path()));
+            path = currentFolder ? QStringLiteral("測定結果.csv")
+                                 : gone.filePath(QStringLiteral("測定結果.csv"));
+        }
+        const QString error = writeExportFile(path, "x");
+        QVERIFY(QDir::setCurrent(startFolder));
+        QVERIFY2(error.contains(QStringLiteral("測定結果.csv")), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("フォルダーが見つかりません")), qPrintable(error));
     }
 
     // A file-size limit makes the write fail part-way: the file that was

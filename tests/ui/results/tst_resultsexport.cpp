@@ -213,6 +213,28 @@ private slots:
         QVERIFY(h.env.messages.isEmpty());
     }
 
+    // Picture names a spreadsheet would run as formulas reach it as text,
+    // by the clipboard and by the CSV file alike.
+    void formulaNamesReachTheSpreadsheetAsText()
+    {
+        MainWindowHarness h;
+        h.env.dataFolder = m_dir.path();
+        calculate(h, QStringLiteral("=1+2.jpg"));
+        calculate(h, QStringLiteral("@SUM(1+1).jpg"));
+        const QString path = inDir(QStringLiteral("formulas.csv"));
+        h.env.savePaths.enqueue(path);
+        inActiveResultsWindow(h, [](Form3 *results) {
+            QTest::keyClick(results->List1, Qt::Key_C, Qt::ControlModifier);
+            chooseFromMenu(results, QStringLiteral("CSV に書き出す…"));
+        });
+        QCOMPARE(QApplication::clipboard()->text(), Header + tsvRow("'=1+2.jpg") + tsvRow("'@SUM(1+1).jpg"));
+        QCOMPARE(fileBytes(path), QByteArray("\xEF\xBB\xBF"
+                                             "記号,画像ファイル,面積 (cm2),点の数,日時\r\n"
+                                             "☆,'=1+2.jpg,12.3,2456,10月22日 午後 3:05\r\n"
+                                             "☆,'@SUM(1+1).jpg,12.3,2456,10月22日 午後 3:05\r\n"));
+        QVERIFY(h.env.messages.isEmpty());
+    }
+
     void csvExportThatFailsIsReported()
     {
         MainWindowHarness h;
