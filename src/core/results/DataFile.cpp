@@ -1,11 +1,11 @@
 #include "core/results/DataFile.h"
 
 #include "core/results/DataFileCodec.h"
+#include "core/results/WholeFileWrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStorageInfo>
 
 #include <filesystem>
@@ -84,7 +84,7 @@ QString cannotWrite(const QString &path, QFileDevice::FileError error, const QSt
 {
     const qint64 available = QStorageInfo(QFileInfo(path).absolutePath()).bytesAvailable();
     return QStringLiteral("データファイル「%1」に書き込めないため、保存できませんでした\n（%2）")
-        .arg(nameOf(path), writeFailureReason(error, systemText, needed, available));
+        .arg(nameOf(path), mirubena::writeFailureReason(error, systemText, needed, available));
 }
 
 // The save of a file with other names: the new bytes after the old ones.
@@ -121,7 +121,7 @@ SaveOutcome appendInPlace(const QString &path, const QByteArray &bytes)
 
 // Copies the old content into the new file; tells whether its last line
 // lacks an end.
-bool copyOldContent(QFile &old, QSaveFile &out, bool *lastLineOpen)
+bool copyOldContent(QFile &old, mirubena::WholeFileWrite &out, bool *lastLineOpen)
 {
     char last = '\n';
     QByteArray piece;
@@ -132,8 +132,8 @@ bool copyOldContent(QFile &old, QSaveFile &out, bool *lastLineOpen)
         if (piece.isEmpty())
             break;
         last = piece.back();
-        if (out.write(piece) != piece.size())
-            return false;
+        if (!out.write(piece))
+            return true; // the write's own failure is told when it is committed
     }
     *lastLineOpen = last != '\n' && last != '\r';
     return old.error() == QFileDevice::NoError;
@@ -147,11 +147,6 @@ SaveOutcome append(const QString &path, const QStringList &lines)
     const DataFileCodec::Encoded encoded = DataFileCodec::encodeLines(lines);
     if (!encoded.codecAvailable) {
         outcome.error = QStringLiteral("Shift_JIS の文字コード表が使えないため、データを保存できません");
-        return outcome;
-    }
-    if (folderGone(path)) {
-        outcome.error = QStringLiteral("データファイル「%1」を開けないため、保存できませんでした\n（%2）")
-                            .arg(nameOf(path), folderGoneReason());
         return outcome;
     }
     const QFileInfo info(path);
@@ -180,33 +175,23 @@ SaveOutcome append(const QString &path, const QStringList &lines)
         }
     }
 
-    QSaveFile out(path);
-    // Unbuffered, so a short write shows in the count it returns: a buffered
-    // one can be cut short on flush without an error, and be committed.
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        outcome.error = QStringLiteral("データファイル「%1」を開けないため、保存できませんでした\n（%2）")
-                            .arg(nameOf(path), out.errorString());
+    mirubena::WholeFileWrite out(path, mirubena::WholeFileWrite::Role::DataFile);
+    outcome.error = out.open();
+    if (!outcome.error.isEmpty())
         return outcome;
-    }
     bool lastLineOpen = false;
     if (old.isOpen() && !copyOldContent(old, out, &lastLineOpen)) {
         outcome.error = QStringLiteral("データファイル「%1」を読み込めないため、保存できませんでした\n（%2）")
                             .arg(nameOf(path), old.errorString());
-        out.cancelWriting();
+        out.cancel();
         return outcome;
     }
-    const qint64 oldSize = old.isOpen() ? old.pos() : 0;
     old.close();
-    const QByteArray lineEnd = lastLineOpen ? QByteArray("\r\n") : QByteArray();
-    const bool written =
-        out.write(lineEnd) == lineEnd.size() && out.write(encoded.bytes) == encoded.bytes.size();
-    if (!written || !out.commit()) {
-        const QFileDevice::FileError error = out.error();
-        const QString systemText = out.errorString();
-        out.cancelWriting();
-        outcome.error = cannotWrite(path, error, systemText, oldSize + lineEnd.size() + encoded.bytes.size());
+    out.write(lastLineOpen ? QByteArray("\r\n") : QByteArray());
+    out.write(encoded.bytes);
+    outcome.error = out.commit();
+    if (!outcome.error.isEmpty())
         return outcome;
-    }
     outcome.ok = true;
     outcome.replacedRows = encoded.replacedRows;
     return outcome;
@@ -215,9 +200,9 @@ SaveOutcome append(const QString &path, const QStringList &lines)
 LoadOutcome load(const QString &path)
 {
     LoadOutcome outcome;
-    if (folderGone(path)) {
+    if (mirubena::folderGone(path)) {
         outcome.error = QStringLiteral("データファイル「%1」を開けないため、読み込めませんでした\n（%2）")
-                            .arg(nameOf(path), folderGoneReason());
+                            .arg(nameOf(path), mirubena::folderGoneReason());
         return outcome;
     }
     const QFileInfo info(path);
@@ -277,19 +262,6 @@ LoadOutcome load(const QString &path)
     return outcome;
 }
 
-bool folderGone(const QString &path)
-{
-    const QFileInfo info(path);
-    if (info.isRelative() && QDir::currentPath().isEmpty())
-        return true;
-    return !QFileInfo(info.absolutePath()).isDir();
-}
-
-QString folderGoneReason()
-{
-    return QStringLiteral("フォルダーが見つかりません。消されたか、USB メモリーなどが抜かれたようです");
-}
-
 QString replacedRowsMessage(const QList<int> &rows)
 {
     constexpr int Listed = 5;
@@ -310,16 +282,6 @@ QString unreadableLinesMessage(int lines)
     return QStringLiteral(
                "%1 行は Shift_JIS として読めない文字を含むため、その文字を「\uFFFD」にして読み込みました")
         .arg(lines);
-}
-
-QString writeFailureReason(QFileDevice::FileError error, const QString &systemText, qint64 bytesNeeded,
-                           qint64 bytesAvailable)
-{
-    if (error == QFileDevice::ResourceError || (bytesAvailable >= 0 && bytesAvailable < bytesNeeded))
-        return QStringLiteral("ディスクがいっぱいです。空きを作ってから保存して下さい");
-    if (systemText.isEmpty() || systemText == QLatin1String("Unknown error"))
-        return QStringLiteral("書き込みが途中で止まりました");
-    return systemText;
 }
 
 } // namespace DataFile

@@ -49,24 +49,11 @@ struct LoadOutcome
 // that starts with the UTF-8 byte-order mark.
 LoadOutcome load(const QString &path);
 
-// The folder the path lies in is gone: deleted, or its USB stick pulled
-// out, while the program ran. A relative path lies in the current folder,
-// which the system can no longer name once it has been deleted.
-bool folderGone(const QString &path);
-
-// The words for that, to go in a message's brackets.
-QString folderGoneReason();
-
 // The message for rows saved with replacements (0-based rows in, 1-based out):
 // the first few rows and how many more, so the box always fits the screen.
 QString replacedRowsMessage(const QList<int> &rows);
 
 // The message after loading lines that could not be read as Shift_JIS.
 QString unreadableLinesMessage(int lines);
-
-// Why a write failed, in words a user can act on: a disk without room for
-// the bytes says so, whatever the system reported.
-QString writeFailureReason(QFileDevice::FileError error, const QString &systemText, qint64 bytesNeeded,
-                           qint64 bytesAvailable);
 
 } // namespace DataFile

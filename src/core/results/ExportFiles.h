@@ -7,10 +7,9 @@
 
 namespace mirubena {
 
-// Files the results are exported to. Both are written to a temporary file in
-// the target's folder and renamed over the target only once complete, so a
-// failed write leaves no half file and an older file of that name intact.
-// Each gives the message to show when it failed, or an empty text.
+// Files the results are exported to, each written whole or not at all (see
+// WholeFileWrite). Each gives the message to show when it failed, or an
+// empty text.
 
 QString writeExportFile(const QString &path, const QByteArray &bytes);
 

@@ -1,4 +1,5 @@
 #include "core/results/DataFile.h"
+#include "core/results/WholeFileWrite.h"
 #include "core/results/DataFileCodec.h"
 
 #include <QDir>
@@ -469,7 +470,7 @@ private slots:
         QFETCH(QString, systemText);
         QFETCH(qint64, available);
         QFETCH(QString, reason);
-        QCOMPARE(DataFile::writeFailureReason(QFileDevice::FileError(error), systemText, 1000, available),
+        QCOMPARE(mirubena::writeFailureReason(QFileDevice::FileError(error), systemText, 1000, available),
                  reason);
     }
 

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QFileDevice>
+#include <QSaveFile>
+#include <QString>
+
+namespace mirubena {
+
+// Writes a file whole or not at all: the bytes go to a temporary file in the
+// target's folder, which is flushed to disk and renamed over the target only
+// once complete, so a failed write leaves no half file and the old file
+// intact. Every write is unbuffered and its count checked: a buffered write
+// can be cut short on flush (a full disk, a size limit) without an error and
+// still be committed.
+//
+// Failures come back as the message to show; the file is named as its role
+// asks ("データファイル「Zelk.dat」", "ファイル「測定結果.csv」").
+class WholeFileWrite
+{
+public:
+    enum class Role { DataFile, Export };
+
+    WholeFileWrite(const QString &path, Role role);
+
+    // Makes the temporary file; the message when it cannot ("" when it can).
+    QString open();
+    // Adds bytes; false when they were not all written (see commit).
+    bool write(const QByteArray &bytes);
+    // Puts the file in place; the message when any write or the rename failed
+    // ("" when the file is whole), and then nothing is left behind.
+    QString commit();
+    // Drops the temporary file.
+    void cancel();
+
+    // The role's words for the file, to start a message with.
+    QString fileWords() const;
+
+private:
+    QString cannotWrite(QFileDevice::FileError error, const QString &systemText) const;
+
+    QSaveFile m_file;
+    QString m_path;
+    Role m_role;
+    qint64 m_bytes = 0;
+    bool m_complete = true;
+};
+
+// The folder the path lies in is gone: deleted, or its USB stick pulled
+// out, while the program ran. A relative path lies in the current folder,
+// which the system can no longer name once it has been deleted.
+bool folderGone(const QString &path);
+
+// The words for that, to go in a message's brackets.
+QString folderGoneReason();
+
+// Why a write failed, in words a user can act on: a disk without room for
+// the bytes says so, whatever the system reported.
+QString writeFailureReason(QFileDevice::FileError error, const QString &systemText, qint64 bytesNeeded,
+                           qint64 bytesAvailable);
+
+} // namespace mirubena
