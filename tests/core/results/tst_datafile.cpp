@@ -1,12 +1,11 @@
 #include "core/results/DataFile.h"
-#include "core/results/WholeFileWrite.h"
 #include "core/results/DataFileCodec.h"
+#include "core/results/WholeFileWrite.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 
 #ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -305,15 +304,10 @@ private slots:
         writeFile(path(), "old\r\n");
         const QString other = m_dir.filePath(QStringLiteral("copy.dat"));
         QCOMPARE(::link(QFile::encodeName(path()).constData(), QFile::encodeName(other).constData()), 0);
-        struct rlimit saved;
-        getrlimit(RLIMIT_FSIZE, &saved);
-        const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = saved;
-        small.rlim_cur = 40;
-        setrlimit(RLIMIT_FSIZE, &small);
-        const auto outcome = DataFile::append(path(), {Example, Example, Example});
-        setrlimit(RLIMIT_FSIZE, &saved);
-        signal(SIGXFSZ, oldHandler);
+        const auto outcome = [&] {
+            FileSizeLimit limit(40);
+            return DataFile::append(path(), {Example, Example, Example});
+        }();
 
         QVERIFY(!outcome.ok);
         QVERIFY2(outcome.error.contains(QStringLiteral("書き込めない")), qPrintable(outcome.error));
@@ -484,15 +478,10 @@ private slots:
         }
         // A file-size limit a few bytes past the old content makes the
         // batch fail half-way, as a disk that fills up does.
-        struct rlimit saved;
-        getrlimit(RLIMIT_FSIZE, &saved);
-        const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = saved;
-        small.rlim_cur = 40;
-        setrlimit(RLIMIT_FSIZE, &small);
-        const auto outcome = DataFile::append(path(), {Example, Example, Example});
-        setrlimit(RLIMIT_FSIZE, &saved);
-        signal(SIGXFSZ, oldHandler);
+        const auto outcome = [&] {
+            FileSizeLimit limit(40);
+            return DataFile::append(path(), {Example, Example, Example});
+        }();
 
         QVERIFY(!outcome.ok);
         QVERIFY(outcome.error.contains(QStringLiteral("書き込めない")));

@@ -2,34 +2,16 @@
 #include "core/results/Printouts.h"
 #include "core/results/RecordFields.h"
 #include "core/results/ResultsTable.h"
+#include "support/FileSizeLimit.h"
+#include "support/PdfTools.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPainter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
-
 using namespace mirubena;
-
-namespace {
-
-const QString Tail = QStringLiteral("ｃｍ2 （ 点の数･･");
-
-QString pdfTool(const QString &tool, const QString &pdf)
-{
-    QProcess process;
-    process.start(tool, tool == QStringLiteral("pdfinfo") ? QStringList{pdf}
-                                                          : QStringList{pdf, QStringLiteral("-")});
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-} // namespace
 
 class TestResultsTable : public QObject
 {
@@ -209,26 +191,25 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("測定結果.csv"));
         QVERIFY(writeExportFile(path, "old").isEmpty());
-        rlimit saved{};
-        getrlimit(RLIMIT_FSIZE, &saved);
-        const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved;
-        small.rlim_cur = 1000;
-        setrlimit(RLIMIT_FSIZE, &small);
-        const QString error = writeExportFile(path, QByteArray(100000, 'x'));
-        setrlimit(RLIMIT_FSIZE, &saved);
-        signal(SIGXFSZ, oldHandler);
+#ifndef Q_OS_UNIX
+        QSKIP("Windows has no file-size limit to make the write fail");
+#else
+        const QString error = [&] {
+            FileSizeLimit limit(1000);
+            return writeExportFile(path, QByteArray(100000, 'x'));
+        }();
         QVERIFY2(error.contains(QStringLiteral("書き込めない")), qPrintable(error));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("old"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"測定結果.csv"});
+#endif
     }
 
     void pdfOfTheListPrintout()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            QSKIP("pdftotext (poppler-utils) is not installed");
+        if (!PdfTools::available())
+            QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
         QStringList rows;
         for (int i = 0; i < 120; ++i)
             rows.append(
@@ -239,10 +220,10 @@ private slots:
                 return drawResultsList(painter, rows, newPage);
             });
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        const QString info = pdfTool(QStringLiteral("pdfinfo"), path);
+        const QString info = PdfTools::info(path);
         QVERIFY2(info.contains(QStringLiteral("A4")), qPrintable(info));
         QVERIFY2(!info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
-        const QString text = pdfTool(QStringLiteral("pdftotext"), path);
+        const QString text = PdfTools::text(path);
         QVERIFY2(text.contains(QStringLiteral("☆葉0.jpg 12.3ｃｍ2")), qPrintable(text.left(300)));
         QVERIFY(text.contains(QStringLiteral("☆葉119.jpg")));
     }

@@ -1,4 +1,5 @@
 #include "support/MainWindowHarness.h"
+#include "support/PdfTools.h"
 #include "support/ResultsHelpers.h"
 
 #include "core/results/ResultsList.h"
@@ -13,10 +14,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -62,26 +60,6 @@ void chooseFromMenu(Form3 *results, const QString &text, int row = 0)
     QTRY_VERIFY(!menu->isVisible());
 }
 
-QString run(const QString &tool, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int pdfPages(const QString &path)
-{
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {path}));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
-QString pdfText(const QString &path)
-{
-    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-}
-
 QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
@@ -99,7 +77,7 @@ class TestResultsExport : public QObject
     QString inDir(const QString &name) const { return m_dir.filePath(name); }
     void requirePoppler()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        if (!PdfTools::available())
             QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
     }
 
@@ -265,8 +243,8 @@ private slots:
             h, [](Form3 *results) { chooseFromMenu(results, QStringLiteral("リストを PDF に保存…")); });
         QCOMPARE(h.env.saveDialogs, QStringList{QStringLiteral("リストを PDF に保存|%1|PDF ファイル (*.pdf)")
                                                     .arg(inDir(QStringLiteral("測定結果.pdf")))});
-        QVERIFY(pdfPages(path) >= 2); // 200 lines do not fit on one A4 page
-        const QString text = pdfText(path);
+        QVERIFY(PdfTools::pages(path) >= 2); // 200 lines do not fit on one A4 page
+        const QString text = PdfTools::text(path);
         QVERIFY2(text.contains(QStringLiteral("☆葉0.jpg 12.3ｃｍ2 （ 点の数･･2456個 ）")),
                  qPrintable(text.left(400)));
         QVERIFY(text.contains(QStringLiteral("☆葉199.jpg")));
@@ -302,8 +280,8 @@ private slots:
         QCOMPARE(h.form.tableSheet().rows.size(), 1);
         QCOMPARE(h.env.saveDialogs, QStringList{QStringLiteral("表を PDF に保存|%1|PDF ファイル (*.pdf)")
                                                     .arg(inDir(QStringLiteral("測定結果の表.pdf")))});
-        QCOMPARE(pdfPages(path), 1);
-        const QString text = pdfText(path);
+        QCOMPARE(PdfTools::pages(path), 1);
+        const QString text = PdfTools::text(path);
         for (const char *piece : {"画", "考", "leaf.jpg", "12.3", "2456"})
             QVERIFY2(text.contains(QString::fromUtf8(piece)), piece);
     }
@@ -342,8 +320,8 @@ private slots:
         QCOMPARE(h.env.saveDialogs.size(), yes ? 1 : 0);
         QCOMPARE(QFile::exists(path), yes);
         if (yes) {
-            QCOMPARE(pdfPages(path), 1);
-            QVERIFY(pdfText(path).contains(tableSheet ? QStringLiteral("leaf.jpg")
+            QCOMPARE(PdfTools::pages(path), 1);
+            QVERIFY(PdfTools::text(path).contains(tableSheet ? QStringLiteral("leaf.jpg")
                                                       : QStringLiteral("☆leaf.jpg")));
         }
     }

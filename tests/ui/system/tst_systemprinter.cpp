@@ -1,5 +1,6 @@
 #include "core/results/Printouts.h"
 #include "core/results/TableSheet.h"
+#include "support/PdfTools.h"
 #include "ui/system/SystemPrinter.h"
 
 #include <QApplication>
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QPrinterInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTest>
 
 using namespace mirubena;
@@ -43,16 +43,6 @@ QString waitForNewPdf(const QString &folder, int before)
         QTest::qWait(100);
     }
     return {};
-}
-
-int pageCount(const QString &pdf)
-{
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {pdf});
-    info.waitForFinished(20000);
-    const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-                           .match(QString::fromLocal8Bit(info.readAllStandardOutput()));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
 bool renders(const QString &pdf, const QString &pngBase)
@@ -104,7 +94,7 @@ private slots:
             return drawResultsList(painter, rows, newPage);
         });
         QVERIFY2(!pdf.isEmpty(), "cups-pdf wrote no file");
-        QVERIFY(pageCount(pdf) >= 2); // 150 lines do not fit on one page
+        QVERIFY(PdfTools::pages(pdf) >= 2); // 150 lines do not fit on one page
         QVERIFY(renders(pdf, QDir::current().filePath(QStringLiteral("list-printout"))));
     }
 
@@ -119,7 +109,7 @@ private slots:
             return drawTableSheet(painter, sheet, newPage);
         });
         QVERIFY2(!pdf.isEmpty(), "cups-pdf wrote no file");
-        QCOMPARE(pageCount(pdf), 1);
+        QCOMPARE(PdfTools::pages(pdf), 1);
         QVERIFY(renders(pdf, QDir::current().filePath(QStringLiteral("table-sheet"))));
     }
 
