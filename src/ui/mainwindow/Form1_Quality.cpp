@@ -42,14 +42,16 @@ void Form1::buildBalloons()
 }
 
 // What a balloon must never cover: the instructions of the panel with its
-// buttons and fields, and the row of the file name and the trace width.
+// buttons and fields, the row of the file name and the trace width, and the
+// titles of the two views.
 QList<QRect> Form1::keptClear() const
 {
     QList<QRect> rects;
     for (const QWidget *w : Frame4->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (w->isVisible())
             rects.append(inWindow(w));
-    for (const QWidget *w : std::initializer_list<const QWidget *>{Label3, Label37, Text6, Label36, Text1, UpDown1})
+    for (const QWidget *w :
+         std::initializer_list<const QWidget *>{Label3, Label37, Text6, Label36, Text1, UpDown1, Label14, Label20})
         rects.append(inWindow(w));
     return rects;
 }
@@ -97,7 +99,7 @@ void Form1::tellIfCountsAreOld(QRect restored)
     if (now.green == m_countedGreen && now.red == m_countedRed)
         return;
     showHint(inWindow(Command1),
-             QStringLiteral("数えたあとで色が変わりました。「処理開始」を押すと、今の色で数え直します"));
+             QStringLiteral("数えたあとで色が変わりました。\n「処理開始」を押すと、今の色で数え直します"));
 }
 
 // Called only after a calculation succeeded, so the three fields are numbers.

@@ -19,7 +19,7 @@ class Balloon : public QLabel
 
 public:
     static constexpr int Lifetime = 6000; // ms: time to read two lines slowly
-    static constexpr int MaxWidth = 340;  // px: short lines read easily
+    static constexpr int MaxWidth = 380;  // px: short lines read easily
     static constexpr int Margin = 4;      // px kept from the window's edges
 
     Balloon(QWidget *window, const QString &objectName);

@@ -17,7 +17,7 @@
 namespace {
 
 const QString LeakHint =
-    QStringLiteral("ぬりつぶしが画面のはしまで広がりました。線にすき間がないか見て、Ctrl+Z でもどせます");
+    QStringLiteral("ぬりつぶしが画面のはしまで広がりました。\n線にすき間がないか見て、Ctrl+Z でもどせます");
 const QString SmallReferenceHint = QStringLiteral(
     "基準の図形が小さいので、結果はあまり正確ではありません。もっと大きな基準図形を使うと精度が上がります。");
 
@@ -310,7 +310,7 @@ private slots:
         QCOMPARE(h.form.Text2->text(), green);
         QCOMPARE(h.form.Text4->text(), red);
         const QString hint =
-            QStringLiteral("数えたあとで色が変わりました。「処理開始」を押すと、今の色で数え直します");
+            QStringLiteral("数えたあとで色が変わりました。\n「処理開始」を押すと、今の色で数え直します");
         QCOMPARE(h.form.lastHint(), told ? hint : QString());
         Balloon *balloon = h.form.hintBalloon();
         QCOMPARE(balloon->isVisible(), told);
