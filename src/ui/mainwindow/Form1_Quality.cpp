@@ -50,8 +50,8 @@ QList<QRect> Form1::keptClear() const
     for (const QWidget *w : Frame4->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (w->isVisible())
             rects.append(inWindow(w));
-    for (const QWidget *w :
-         std::initializer_list<const QWidget *>{Label3, Label37, Text6, Label36, Text1, UpDown1, Label14, Label20})
+    for (const QWidget *w : std::initializer_list<const QWidget *>{Label3, Label37, Text6, Label36, Text1,
+                                                                   UpDown1, Label14, Label20})
         rects.append(inWindow(w));
     return rects;
 }

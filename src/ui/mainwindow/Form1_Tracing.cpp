@@ -36,9 +36,10 @@ void Form1::canvasPressed(QPointF position, Qt::KeyboardModifiers modifiers)
     if (m_tracer->lastFillReachedEdge()) {
         const QPoint at =
             Picture1->mapTo(this, position.toPoint() + QPoint(SurfaceView::Border, SurfaceView::Border));
-        showHint(QRect(at - QPoint(6, 6), QSize(13, 13)),
-                 QStringLiteral(
-                     "ぬりつぶしが画面のはしまで広がりました。\n線にすき間がないか見て、Ctrl+Z でもどせます"));
+        showHint(
+            QRect(at - QPoint(6, 6), QSize(13, 13)),
+            QStringLiteral(
+                "ぬりつぶしが画面のはしまで広がりました。\n線にすき間がないか見て、Ctrl+Z でもどせます"));
     }
 }
 

@@ -251,7 +251,8 @@ private slots:
             QTest::addRow("width %d: ellipse on the load view, anticlockwise", width)
                 << width << stroke(QStringLiteral("view"), QStringLiteral("left"), ellipse(mid, 60, 40, -7));
             QTest::addRow("width %d: ellipse on the canvas", width)
-                << width << stroke(QStringLiteral("canvas"), QStringLiteral("left"), ellipse(mid, 30, 50, -11));
+                << width
+                << stroke(QStringLiteral("canvas"), QStringLiteral("left"), ellipse(mid, 30, 50, -11));
             // Positions from the load view are fractional: the view's pixels
             // stretched to the canvas round either way.
             QTest::addRow("width %d: fractional positions round both ways", width)
@@ -270,7 +271,8 @@ private slots:
             // Right drags: a straight edge from the press to the release.
             QTest::addRow("width %d: right-drag edge up and left", width)
                 << width
-                << QStringList{"view press right 300 300", "view move right 200 200", "view release right 120 250"};
+                << QStringList{"view press right 300 300", "view move right 200 200",
+                               "view release right 120 250"};
             QTest::addRow("width %d: right-drag edge of one pixel back", width)
                 << width << QStringList{"view press right 50 50", "view release right 49 49"};
             // A marking: the fill and the dot it leaves.

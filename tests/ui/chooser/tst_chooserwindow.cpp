@@ -342,7 +342,8 @@ private slots:
         }
         const auto cleanUp = qScopeGuard([&] {
             for (const QByteArray &name : {QByteArray("\x97\x74.jpg"), QByteArray("\x8e\xca\x90\x5e.bmp")})
-                ::unlink(QFile::encodeName(folder.pics + u'/').append(name).constData()); // Qt cannot see them
+                ::unlink(
+                    QFile::encodeName(folder.pics + u'/').append(name).constData()); // Qt cannot see them
         });
         MainWindowHarness h;
         h.env.files.current = folder.pics;

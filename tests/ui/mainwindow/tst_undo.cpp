@@ -192,7 +192,8 @@ private slots:
         // Beside the click, not over it.
         const QRect clicked(h.form.Picture1->mapTo(&h.form, surfacePoint(click.x(), click.y())), QSize(1, 1));
         QVERIFY(!balloon->geometry().intersects(clicked));
-        QVERIFY2(gapBetween(balloon->geometry(), clicked) < 40, qPrintable(QString::number(gapBetween(balloon->geometry(), clicked))));
+        QVERIFY2(gapBetween(balloon->geometry(), clicked) < 40,
+                 qPrintable(QString::number(gapBetween(balloon->geometry(), clicked))));
 
         QTest::mouseClick(h.form.Picture1, Qt::LeftButton, {}, surfacePoint(200, 390));
         QVERIFY(!balloon->isVisible());

@@ -230,14 +230,17 @@ private slots:
                 calculate(h, step.mid(5) + QStringLiteral(".jpg"));
             else
                 inResultsWindow(h, [&](Form3 *results) {
-                    QTest::mouseClick(step == u"save" ? results->Command3 : results->Command5, Qt::LeftButton);
+                    QTest::mouseClick(step == u"save" ? results->Command3 : results->Command5,
+                                      Qt::LeftButton);
                 });
         }
         h.env.answers.enqueue(Environment::Answer::Yes);
         leave(h, way);
-        QCOMPARE(h.env.questions,
-                 QStringList{QStringLiteral("保存していない測定結果が %1 件あります。Zelk.dat に保存してから終わりますか？")
-                                 .arg(counted)});
+        QCOMPARE(
+            h.env.questions,
+            QStringList{QStringLiteral(
+                            "保存していない測定結果が %1 件あります。Zelk.dat に保存してから終わりますか？")
+                            .arg(counted)});
         QStringList lines;
         for (const QString &file : fileAfter)
             lines.append(record(file));
@@ -270,8 +273,8 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), Form3::NoticeMilliseconds + 2000);
         });
         QVERIFY(h.env.messages.isEmpty());
-        QCOMPARE(DataFile::load(zelk()).lines,
-                 (QStringList{"old", record(QStringLiteral("a.jpg")), record(QStringLiteral("b.jpg")), "old"}));
+        QCOMPARE(DataFile::load(zelk()).lines, (QStringList{"old", record(QStringLiteral("a.jpg")),
+                                                            record(QStringLiteral("b.jpg")), "old"}));
     }
 
     // Loaded rows are in the file already, and a save saves everything: no

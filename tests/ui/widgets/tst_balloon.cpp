@@ -45,7 +45,8 @@ private slots:
         window.resize(260, 300);
         Balloon balloon(&window, QStringLiteral("HintBalloon"));
         balloon.showBeside(QString(60, QChar(0x3042)), QRect(10, 10, 5, 5)); // 60 × あ
-        QVERIFY(window.rect().adjusted(Balloon::Margin, Balloon::Margin, -Balloon::Margin, -Balloon::Margin)
+        QVERIFY(window.rect()
+                    .adjusted(Balloon::Margin, Balloon::Margin, -Balloon::Margin, -Balloon::Margin)
                     .contains(balloon.geometry()));
         QVERIFY(balloon.height() > 3 * balloon.fontMetrics().height());
     }
