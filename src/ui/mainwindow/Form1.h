@@ -149,10 +149,10 @@ private:
     QString m_lastHint;
     QSet<QString> m_foldersTold; // the chooser's notices of unshowable names, once per folder
     Balloon *m_hintBalloon = nullptr;
+    Balloon *m_resultBalloon = nullptr;
     // The last count on this canvas (none after a redo or next specimen), to
     // tell when an undo or redo has changed the colours it counted.
     const mirubena::CountMode *m_countedMode = nullptr;
     long long m_countedGreen = 0;
     long long m_countedRed = 0;
-    Balloon *m_resultBalloon = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "ui/mainwindow/Form1.h"
 #include "ui/results/Form3.h"
 #include "ui/system/Environment.h"
+#include "ui/widgets/Balloon.h"
 #include "ui/widgets/CanvasView.h"
 #include "ui/widgets/ProgressStrip.h"
 
@@ -19,6 +20,9 @@ void Form1::clearMeasurement()
     m_history->reset();
     Picture1->setSampleGrid(QImage());
     m_countedMode = nullptr;
+    // Hints about the measurement that is gone go with it.
+    m_hintBalloon->hide();
+    m_resultBalloon->hide();
     Text3->setToolTip(QString());
     Text2->setText(QString());
     Text3->setText(QString());

@@ -276,6 +276,8 @@ private slots:
         QVERIFY(gapBetween(balloon->geometry(), inWindow(h.form.Text4)) < 100);
         QTest::mouseClick(h.form.Command8, Qt::LeftButton);
         QVERIFY(h.form.Text3->toolTip().endsWith(u'\n' + SmallReferenceHint));
+        QTest::mouseClick(h.form.Command3, Qt::LeftButton); // やり直し: the hint goes with the measurement
+        QVERIFY(!balloon->isVisible());
     }
 
     // An undo or redo that changes the colours after a count leaves the old
