@@ -7,20 +7,35 @@
 //                            clicks: button centres and the two surfaces'
 //                            first pixel, in client pixels of their window,
 //                            taken from the windows themselves
+//   e2e_helper same A B X Y W H
+//                            fails, saying how many, when screenshots A and
+//                            B differ inside the rectangle
+//   e2e_helper count SHOT RRGGBB X Y W H
+//                            prints how many pixels of the colour lie there
+//   e2e_helper balloon SHOT X Y W H
+//                            finds the balloon (its own fill colour) in the
+//                            main window at X Y of size W H on the screen:
+//                            fails when there is none (exit 3), or when it
+//                            runs past the window or covers an instruction
+//                            or control of the panel; prints where it is
 #include "core/results/TableSheet.h"
 #include "ui/mainwindow/Form1.h"
 #include "ui/results/Form3.h"
 #include "ui/system/DesktopEnvironment.h"
 #include "ui/widgets/CanvasView.h"
+#include "ui/widgets/ProgressStrip.h"
 #include "ui/widgets/SurfaceView.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -48,11 +63,97 @@ int printLayout(int argc, char *argv[])
     printCentre("Command1", main.Command1);
     printCentre("Command8", main.Command8);
     printCentre("Command4", main.Command4);
+    printCentre("Command3", main.Command3);
+    printCentre("Text3", main.Text3);
+    printCentre("Label1", main.Label1);
+    const QPoint strip = main.Picture3->mapTo(&main, QPoint(0, 0));
+    std::printf("Picture3_x=%d Picture3_y=%d\n", strip.x(), strip.y());
+    std::printf("Picture3_w=%d Picture3_h=%d\n", main.Picture3->width(), main.Picture3->height());
+    std::printf("Picture1_w=%d Picture1_h=%d\n", main.Picture1->surfaceRect().width(),
+                main.Picture1->surfaceRect().height());
     mirubena::TableSheet sheet;
     Form3 results(
         env, sheet, [] { return mirubena::SheetRow{}; }, nullptr);
     printCentre("Form3_Command3", results.Command3);
     printCentre("Form3_Command2", results.Command2);
+    printCentre("Form3_Command5", results.Command5);
+    return 0;
+}
+
+QRect rectFrom(char *argv[])
+{
+    return QRect(std::atoi(argv[0]), std::atoi(argv[1]), std::atoi(argv[2]), std::atoi(argv[3]));
+}
+
+QImage screenshot(const char *file)
+{
+    return QImage(QString::fromLocal8Bit(file)).convertToFormat(QImage::Format_RGB32);
+}
+
+int compareShots(char *argv[])
+{
+    const QImage a = screenshot(argv[0]), b = screenshot(argv[1]);
+    const QRect r = rectFrom(argv + 2);
+    int differ = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            differ += a.pixel(x, y) != b.pixel(x, y);
+    std::printf("%d pixels differ\n", differ);
+    return differ == 0 ? 0 : 1;
+}
+
+int countColour(char *argv[])
+{
+    const QImage shot = screenshot(argv[0]);
+    const QRgb colour = 0xff000000 | QRgb(std::strtoul(argv[1], nullptr, 16));
+    const QRect r = rectFrom(argv + 2).intersected(shot.rect());
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += shot.pixel(x, y) == colour;
+    std::printf("%d\n", n);
+    return 0;
+}
+
+// The balloons' fill, which nothing else on the screen has.
+constexpr QRgb BalloonFill = qRgb(0xFF, 0xFA, 0xDC);
+
+int checkBalloon(int argc, char *argv[])
+{
+    const QImage shot = screenshot(argv[2]);
+    const QRect window = rectFrom(argv + 3);
+    QRect found;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixel(x, y) == BalloonFill)
+                found |= QRect(x, y, 1, 1);
+    if (found.isEmpty()) {
+        std::printf("no balloon on the screen\n");
+        return 3;
+    }
+    std::printf("balloon at %d %d, %d x %d\n", found.x(), found.y(), found.width(), found.height());
+    if (!window.contains(found)) {
+        std::printf("it runs past the window (%d %d, %d x %d)\n", window.x(), window.y(), window.width(),
+                    window.height());
+        return 1;
+    }
+    // What it must not cover, from the main window's own layout.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    DesktopEnvironment env;
+    Form1 main(env);
+    QList<const QWidget *> kept;
+    for (const QWidget *w : main.Frame4->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!w->isHidden())
+            kept.append(w);
+    kept += {main.Label3, main.Label37, main.Text6, main.Label36, main.Text1, main.Label14, main.Label20};
+    for (const QWidget *w : kept) {
+        const QRect onScreen(window.topLeft() + w->mapTo(&main, QPoint(0, 0)), w->size());
+        if (onScreen.intersects(found)) {
+            std::printf("it covers %s\n", qPrintable(w->objectName()));
+            return 1;
+        }
+    }
     return 0;
 }
 
@@ -62,6 +163,12 @@ int main(int argc, char *argv[])
 {
     if (argc == 2 && QByteArray(argv[1]) == "layout")
         return printLayout(argc, argv);
+    if (argc == 8 && QByteArray(argv[1]) == "same")
+        return compareShots(argv + 2);
+    if (argc == 8 && QByteArray(argv[1]) == "count")
+        return countColour(argv + 2);
+    if (argc == 7 && QByteArray(argv[1]) == "balloon")
+        return checkBalloon(argc, argv);
     if (argc != 3) {
         std::fprintf(stderr, "usage: e2e_helper picture|grab FILE, or e2e_helper layout\n");
         return 2;

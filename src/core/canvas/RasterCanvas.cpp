@@ -8,6 +8,20 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace {
+
+// The pixels from a to b inclusive, whichever way the line runs. (Qt 6's
+// QRect(a, b).normalized() drops the end columns and rows of a line drawn
+// leftwards or upwards, and a step of one pixel diagonally back comes out
+// empty, so the view would not repaint them.)
+QRect spanning(QPoint a, QPoint b)
+{
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
+} // namespace
+
 RasterCanvas::RasterCanvas(QSize size)
     : m_image(size, QImage::Format_RGB32)
 {
@@ -105,7 +119,7 @@ QRect RasterCanvas::drawSegment(QPoint from, QPoint to, PackedColor colour)
                 y += sy;
             }
         }
-        return QRect(from, to).normalized().intersected(bounds);
+        return spanning(from, to).intersected(bounds);
     }
 
     // A round pen: a disc at each end and the band between them. Odd widths
@@ -128,5 +142,5 @@ QRect RasterCanvas::drawSegment(QPoint from, QPoint to, PackedColor colour)
         painter.drawPolygon(QPolygonF{a + across, b + across, b - across, a - across});
     }
     const int reach = m_drawWidth / 2 + 2;
-    return QRect(from, to).normalized().adjusted(-reach, -reach, reach, reach).intersected(bounds);
+    return spanning(from, to).adjusted(-reach, -reach, reach, reach).intersected(bounds);
 }

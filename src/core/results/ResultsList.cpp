@@ -21,7 +21,16 @@ QVariant ResultsList::data(const QModelIndex &index, int role) const
 void ResultsList::append(const QString &row)
 {
     appendRows(QStringList{row});
-    ++m_unsaved;
+    m_unsaved.append(int(m_rows.size()) - 1);
+}
+
+QStringList ResultsList::unsavedRows() const
+{
+    QStringList rows;
+    rows.reserve(m_unsaved.size());
+    for (int row : m_unsaved)
+        rows.append(m_rows.at(row));
+    return rows;
 }
 
 void ResultsList::appendLoaded(QStringList rows)

@@ -5,8 +5,9 @@
 
 // The measurement records of this session, in the order they were made or
 // loaded. It only grows; the results window that owns it is what discards it.
-// It counts the records made in this run since the last successful save:
-// those are what leaving would lose.
+// It keeps which records were made in this run since the last successful
+// save: those are what leaving would lose, and all that a save on leaving
+// needs to write.
 class ResultsList : public QAbstractListModel
 {
     Q_OBJECT
@@ -27,12 +28,15 @@ public:
     // Rows read from the data file: they are already saved.
     void appendLoaded(QStringList rows);
 
-    int unsavedCount() const { return m_unsaved; }
-    void markSaved() { m_unsaved = 0; }
+    int unsavedCount() const { return int(m_unsaved.size()); }
+    // The unsaved records, in list order, and their rows (0-based).
+    QStringList unsavedRows() const;
+    const QList<int> &unsavedRowNumbers() const { return m_unsaved; }
+    void markSaved() { m_unsaved.clear(); }
 
 private:
     void appendRows(QStringList rows);
 
     QStringList m_rows;
-    int m_unsaved = 0;
+    QList<int> m_unsaved; // rows, ascending
 };

@@ -18,6 +18,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStyle>
+#include <QTimer>
+
+#include <utility>
 
 using namespace UiStyle;
 
@@ -169,12 +172,45 @@ bool Form2::openDirectory(const QString &path)
     fillDirectoryList(path, listing->directories);
     dirChanged();
     if (listing->unspellableFiles > 0)
-        m_env.showMessage(this, QStringLiteral("「%1」には、名前を表示できないファイルが %2 個あります"
-                                               "（別のコンピューターで付けられた名前です）。"
-                                               "名前を付け直すと選べるようになります")
-                                    .arg(QDir::toNativeSeparators(path))
-                                    .arg(listing->unspellableFiles));
+        tellUnshowableNames(path, listing->unspellableFiles);
     return true;
+}
+
+// Once per folder in a run, and over the chooser, not before it: a box that
+// comes first, every time, hides what it is about. Its lines end between
+// phrases, so the box never breaks a word.
+void Form2::tellUnshowableNames(const QString &path, int files)
+{
+    const QString folder = QDir::cleanPath(path);
+    if (m_foldersTold->contains(folder))
+        return;
+    m_pendingFolder = folder;
+    m_pendingNotice = QStringLiteral("「%1」には、\n"
+                                     "名前を表示できないファイルが %2 個あります\n"
+                                     "（別のコンピューターで付けられた名前です）。\n"
+                                     "名前を付け直すと選べるようになります")
+                          .arg(QDir::toNativeSeparators(path))
+                          .arg(files);
+    if (isVisible())
+        showPendingNotice();
+}
+
+void Form2::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // After the chooser has been drawn: the notice's box then lies over it.
+    if (!m_pendingNotice.isEmpty())
+        QTimer::singleShot(0, this, &Form2::showPendingNotice);
+}
+
+void Form2::showPendingNotice()
+{
+    const QString text = std::exchange(m_pendingNotice, QString());
+    // Asked again here: the folders told may have been handed over since.
+    if (text.isEmpty() || m_foldersTold->contains(m_pendingFolder))
+        return;
+    m_foldersTold->insert(m_pendingFolder);
+    m_env.showMessage(this, text);
 }
 
 void Form2::fillDirectoryList(const QString &path, const QStringList &subdirectories)

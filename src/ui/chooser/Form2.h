@@ -3,6 +3,7 @@
 #include "core/chooser/ChooserFileSystem.h"
 
 #include <QImage>
+#include <QSet>
 #include <QWidget>
 
 #include <functional>
@@ -42,8 +43,14 @@ public:
     // a photo of any size loads quickly; invalid decodes at the file's size.
     void setPictureSize(QSize size) { m_pictureSize = size; }
 
+    // The folders whose unshowable file names the user has been told of in
+    // this run, kept by whoever opens the chooser, so each is told once; by
+    // default the chooser keeps its own.
+    void setFoldersTold(QSet<QString> *folders) { m_foldersTold = folders; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void driveChanged(int index);
@@ -54,6 +61,8 @@ private:
     void fileDoubleClicked(QListWidgetItem *item);
     void refreshFiles();
     void fillDirectoryList(const QString &path, const QStringList &subdirectories);
+    void tellUnshowableNames(const QString &path, int files);
+    void showPendingNotice();
 
     Environment &m_env;
     ChooserFileSystem &m_fs;
@@ -64,4 +73,8 @@ private:
     QStringList m_files; // every file of m_dirPath, before the pattern
     int m_driveIndex = -1;
     QSize m_pictureSize;
+    QSet<QString> m_ownFoldersTold;
+    QSet<QString> *m_foldersTold = &m_ownFoldersTold;
+    QString m_pendingNotice; // to show once the chooser is on the screen
+    QString m_pendingFolder; // the folder it is about
 };

@@ -40,6 +40,7 @@ Form1::Form1(Environment &environment, QWidget *parent)
     m_tracer = std::make_unique<mirubena::Tracer>(Picture1->canvas(), m_history.get());
     connectHandlers();
     connectShortcuts();
+    buildBalloons();
 
     Timer1->start();
     Command7->setFocus(); // step ① is where every measurement starts

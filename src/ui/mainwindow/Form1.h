@@ -3,10 +3,12 @@
 #include "core/results/TableSheet.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 #include <memory>
 
+class Balloon;
 class CanvasView;
 class Environment;
 class Form3;
@@ -45,10 +47,13 @@ public:
     // Puts a chosen picture into the load view and its name into Text6.
     void setPicture(const QImage &picture, const QString &fileName);
 
-    // The last balloon hint shown (a leaking fill, a small reference) and where,
-    // in global coordinates; empty before the first.
+    // The last balloon hint shown (a leaking fill, a small reference, colours
+    // changed since the count); empty before the first.
     QString lastHint() const { return m_lastHint; }
-    QPoint lastHintPosition() const { return m_lastHintPosition; }
+    // The balloon that shows those hints, and the one that explains the result
+    // when the pointer rests on Text3.
+    Balloon *hintBalloon() const { return m_hintBalloon; }
+    Balloon *resultBalloon() const { return m_resultBalloon; }
 
     // Banner
     QWidget *Frame1;
@@ -89,6 +94,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildLayout();
@@ -129,7 +135,11 @@ private:
     void countFinished(const mirubena::CountMode &mode, const mirubena::PointCounts &counts);
     void explainResult();
     void toggleSampleGrid();
-    void showHint(QWidget *widget, QPoint position, const QString &text);
+    void buildBalloons();
+    QList<QRect> keptClear() const;
+    void showHint(QRect about, const QString &text);
+    void showResultExplanation();
+    void tellIfCountsAreOld(QRect restored);
 
     Environment &m_env;
     QPointer<Form3> m_results;
@@ -137,5 +147,12 @@ private:
     std::unique_ptr<mirubena::Tracer> m_tracer;         // the pen of both views on Picture1's canvas
     mirubena::TableSheet m_tableSheet;                  // rows of the printed table, kept for the whole run
     QString m_lastHint;
-    QPoint m_lastHintPosition;
+    QSet<QString> m_foldersTold; // the chooser's notices of unshowable names, once per folder
+    Balloon *m_hintBalloon = nullptr;
+    Balloon *m_resultBalloon = nullptr;
+    // The last count on this canvas (none after a redo or next specimen), to
+    // tell when an undo or redo has changed the colours it counted.
+    const mirubena::CountMode *m_countedMode = nullptr;
+    long long m_countedGreen = 0;
+    long long m_countedRed = 0;
 };

@@ -5,6 +5,7 @@
 #include "ui/mainwindow/Form1.h"
 #include "ui/results/Form3.h"
 #include "ui/system/Environment.h"
+#include "ui/widgets/Balloon.h"
 #include "ui/widgets/CanvasView.h"
 #include "ui/widgets/ProgressStrip.h"
 
@@ -18,6 +19,10 @@ void Form1::clearMeasurement()
     Picture1->changed(Picture1->canvas().clear());
     m_history->reset();
     Picture1->setSampleGrid(QImage());
+    m_countedMode = nullptr;
+    // Hints about the measurement that is gone go with it.
+    m_hintBalloon->hide();
+    m_resultBalloon->hide();
     Text3->setToolTip(QString());
     Text2->setText(QString());
     Text3->setText(QString());
@@ -53,6 +58,7 @@ void Form1::openChooser()
     QPointer<Form2> chooser = new Form2(
         m_env, [this](const QImage &picture, const QString &name) { setPicture(picture, name); }, this);
     chooser->setPictureSize(Image1->surfaceRect().size());
+    chooser->setFoldersTold(&m_foldersTold);
     m_env.runModal(chooser);
     delete chooser.data(); // whatever way it closed, nothing of it outlives the opening
 }

@@ -1,31 +1,105 @@
-// How far to trust a result: the result box's tooltip, the hint about a small
-// reference, the sample grid of the last count over the canvas, and the
-// balloon hints the window gives without stopping anyone.
+// How far to trust a result: the result box's explanation, the hint about a
+// small reference, the hint that the colours changed since the count, the
+// sample grid of the last count over the canvas, and the balloons that show
+// these hints without stopping anyone.
 #include "core/measurement/FieldText.h"
 #include "core/measurement/PixelCount.h"
+#include "core/measurement/PointCount.h"
 #include "core/measurement/ResultQuality.h"
 #include "core/measurement/SampleGrid.h"
 #include "ui/mainwindow/Form1.h"
 #include "ui/system/Environment.h"
+#include "ui/widgets/Balloon.h"
 #include "ui/widgets/CanvasView.h"
+#include "ui/widgets/UpDownControl.h"
 
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
-#include <QToolTip>
+#include <QPushButton>
 
 namespace {
 
-// Long enough to read two lines, short enough not to be in the way.
-constexpr int HintMilliseconds = 8000;
+// A widget's rectangle in its window's coordinates.
+QRect inWindow(const QWidget *widget)
+{
+    return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+}
 
 } // namespace
+
+void Form1::buildBalloons()
+{
+    m_hintBalloon = new Balloon(this, QStringLiteral("HintBalloon"));
+    m_hintBalloon->setKeptClear([this] { return keptClear(); });
+    m_hintBalloon->dismissOn(Picture1);
+    m_resultBalloon = new Balloon(this, QStringLiteral("ResultBalloon"));
+    m_resultBalloon->setKeptClear([this] { return keptClear(); });
+    // Text3 keeps its tooltip text, but the balloon shows it: a tooltip would
+    // run past the window's edge and over the buttons of step ⑥.
+    Text3->installEventFilter(this);
+}
+
+// What a balloon must never cover: the instructions of the panel with its
+// buttons and fields, the row of the file name and the trace width, and the
+// titles of the two views.
+QList<QRect> Form1::keptClear() const
+{
+    QList<QRect> rects;
+    for (const QWidget *w : Frame4->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible())
+            rects.append(inWindow(w));
+    for (const QWidget *w : std::initializer_list<const QWidget *>{Label3, Label37, Text6, Label36, Text1,
+                                                                   UpDown1, Label14, Label20})
+        rects.append(inWindow(w));
+    return rects;
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Text3) {
+        if (event->type() == QEvent::ToolTip) {
+            showResultExplanation();
+            return true;
+        }
+        if (event->type() == QEvent::Leave)
+            m_resultBalloon->hide();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::showResultExplanation()
+{
+    if (!Text3->toolTip().isEmpty())
+        m_resultBalloon->showBeside(Text3->toolTip(), inWindow(Frame3), 10000);
+}
 
 void Form1::countFinished(const mirubena::CountMode &mode, const mirubena::PointCounts &counts)
 {
     // The result box was emptied by the count; its explanation goes with it.
     Text3->setToolTip(QString());
+    m_resultBalloon->hide();
+    m_countedMode = &mode;
+    m_countedGreen = counts.green;
+    m_countedRed = counts.red;
     Picture1->setSampleGrid(mirubena::sampleGridLayer(Picture1->canvas().image(), mode));
     if (mirubena::referenceTooSmall(double(counts.red)))
-        showHint(Text4, QPoint(Text4->width(), Text4->height() / 2), mirubena::smallReferenceHint());
+        showHint(inWindow(Text4), mirubena::smallReferenceHint());
+}
+
+// After an undo or redo the counts shown may be of colours no longer on the
+// canvas. The calculation still takes them, as after any drawing, so the
+// pupil is told where to get new ones.
+void Form1::tellIfCountsAreOld(QRect restored)
+{
+    if (restored.isEmpty() || !m_countedMode)
+        return;
+    const mirubena::PointCounts now = mirubena::countPoints(Picture1->canvas().image(), *m_countedMode);
+    if (now.green == m_countedGreen && now.red == m_countedRed)
+        return;
+    showHint(inWindow(Command1),
+             QStringLiteral("数えたあとで色が変わりました。\n「処理開始」を押すと、今の色で数え直します"));
 }
 
 // Called only after a calculation succeeded, so the three fields are numbers.
@@ -46,10 +120,9 @@ void Form1::toggleSampleGrid()
     Picture1->setSampleGridShown(!Picture1->sampleGridShown());
 }
 
-// position is in the widget's coordinates.
-void Form1::showHint(QWidget *widget, QPoint position, const QString &text)
+// about is the rectangle, in the window's coordinates, the hint is about.
+void Form1::showHint(QRect about, const QString &text)
 {
     m_lastHint = text;
-    m_lastHintPosition = widget->mapToGlobal(position);
-    QToolTip::showText(m_lastHintPosition, text, widget, QRect(), HintMilliseconds);
+    m_hintBalloon->showBeside(text, about);
 }

@@ -33,10 +33,14 @@ void Form1::loadViewReleased(QPointF position, Qt::MouseButton button)
 void Form1::canvasPressed(QPointF position, Qt::KeyboardModifiers modifiers)
 {
     Picture1->changed(m_tracer->canvasPressed(position, modifiers));
-    if (m_tracer->lastFillReachedEdge())
-        showHint(Picture1, position.toPoint() + QPoint(SurfaceView::Border, SurfaceView::Border),
-                 QStringLiteral(
-                     "ぬりつぶしが画面のはしまで広がりました。線にすき間がないか見て、Ctrl+Z でもどせます"));
+    if (m_tracer->lastFillReachedEdge()) {
+        const QPoint at =
+            Picture1->mapTo(this, position.toPoint() + QPoint(SurfaceView::Border, SurfaceView::Border));
+        showHint(
+            QRect(at - QPoint(6, 6), QSize(13, 13)),
+            QStringLiteral(
+                "ぬりつぶしが画面のはしまで広がりました。\n線にすき間がないか見て、Ctrl+Z でもどせます"));
+    }
 }
 
 void Form1::canvasMoved(QPointF position, Qt::MouseButtons buttons)
@@ -67,10 +71,14 @@ void Form1::traceWidthDown()
 
 void Form1::undoCanvas()
 {
-    Picture1->changed(m_history->undo());
+    const QRect restored = m_history->undo();
+    Picture1->changed(restored);
+    tellIfCountsAreOld(restored);
 }
 
 void Form1::redoCanvas()
 {
-    Picture1->changed(m_history->redo());
+    const QRect restored = m_history->redo();
+    Picture1->changed(restored);
+    tellIfCountsAreOld(restored);
 }

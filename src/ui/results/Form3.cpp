@@ -7,6 +7,7 @@
 #include "core/results/TableSheet.h"
 #include "ui/results/ResultsExport.h"
 #include "ui/system/Environment.h"
+#include "ui/widgets/Balloon.h"
 #include "ui/widgets/UiStyle.h"
 
 #include <QCloseEvent>
@@ -67,11 +68,19 @@ Form3::Form3(Environment &environment, mirubena::TableSheet &sheet,
     setTabOrder(Command5, Command6);
 
     connect(Command4, &QPushButton::clicked, this, &Form3::printList);
-    connect(Command3, &QPushButton::clicked, this, [this] { save(); });
+    connect(Command3, &QPushButton::clicked, this, &Form3::saveList);
     connect(Command5, &QPushButton::clicked, this, &Form3::load);
     connect(Command6, &QPushButton::clicked, this, &QWidget::hide);
     connect(Command2, &QPushButton::clicked, this, &Form3::exit);
     connect(Command1, &QPushButton::clicked, this, &Form3::printTableSheet);
+
+    m_notice = new Balloon(this, QStringLiteral("SaveNotice"));
+    m_notice->setKeptClear([this] {
+        QList<QRect> buttons;
+        for (const QPushButton *b : {Command4, Command3, Command5, Command6, Command2})
+            buttons.append(b->geometry());
+        return buttons;
+    });
 
     resize(Twips::toPixels(10575), Twips::toPixels(5550));
     move(Twips::toPixels(4320), Twips::toPixels(2010));
@@ -104,7 +113,7 @@ bool Form3::mayLeave()
             .arg(unsaved);
     switch (m_env.askQuestion(this, question, true)) {
     case Environment::Answer::Yes:
-        return save();
+        return save(m_list->unsavedRows(), m_list->unsavedRowNumbers());
     case Environment::Answer::No:
         return true;
     case Environment::Answer::Cancel:
@@ -119,18 +128,38 @@ QString Form3::dataFilePath() const
     return QDir(m_env.dataDirectory()).filePath(QString::fromLatin1(DataFile::FileName));
 }
 
-bool Form3::save()
+// データ保存 appends the whole list, loaded rows too, as it always has;
+// saving twice writes every line twice. A short notice says how many lines
+// went in, so nobody wonders whether anything happened.
+void Form3::saveList()
+{
+    QList<int> everyRow;
+    everyRow.reserve(m_list->rowCount());
+    for (int row = 0; row < m_list->rowCount(); ++row)
+        everyRow.append(row);
+    if (!save(m_list->rows(), everyRow))
+        return;
+    m_notice->showBeside(QStringLiteral("%1 行を Zelk.dat に書き足しました").arg(m_list->rowCount()),
+                         Command3->geometry(), NoticeMilliseconds);
+}
+
+// Appends lines, the list's rows numbered by rowNumbers, all or nothing.
+bool Form3::save(const QStringList &lines, const QList<int> &rowNumbers)
 {
     setCursor(Qt::WaitCursor);
-    const DataFile::SaveOutcome outcome = DataFile::append(dataFilePath(), m_list->rows());
+    const DataFile::SaveOutcome outcome = DataFile::append(dataFilePath(), lines);
     unsetCursor();
     if (!outcome.ok) {
         m_env.showMessage(this, outcome.error);
         return false;
     }
     m_list->markSaved();
-    if (!outcome.replacedRows.isEmpty())
-        m_env.showMessage(this, DataFile::replacedRowsMessage(outcome.replacedRows));
+    if (!outcome.replacedRows.isEmpty()) {
+        QList<int> rows;
+        for (int line : outcome.replacedRows)
+            rows.append(rowNumbers.value(line, line));
+        m_env.showMessage(this, DataFile::replacedRowsMessage(rows));
+    }
     return true;
 }
 

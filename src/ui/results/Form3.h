@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class Balloon;
 class Environment;
 class QListView;
 class QPushButton;
@@ -21,14 +22,16 @@ class Form3 : public QWidget
     Q_OBJECT
 
 public:
+    static constexpr int NoticeMilliseconds = 4000; // the save notice's time on screen
+
     Form3(Environment &environment, mirubena::TableSheet &sheet,
           std::function<mirubena::SheetRow()> currentMeasurement, QWidget *parent);
 
     ResultsList *list() const { return m_list; }
 
     // Before a way out that loses the list: with records not yet saved, asks
-    // whether to save them first. False means stay (cancelled, or the save
-    // failed and said why).
+    // whether to save them first, and then saves exactly those. False means
+    // stay (cancelled, or the save failed and said why).
     bool mayLeave();
 
     QPushButton *Command4; // リスト印刷: print the list
@@ -48,7 +51,8 @@ protected:
 
 private:
     QString dataFilePath() const;
-    bool save();
+    void saveList();
+    bool save(const QStringList &lines, const QList<int> &rowNumbers);
     void load();
     void exit();
     void print(ResultsExport::Printout printout);
@@ -61,4 +65,5 @@ private:
     std::function<mirubena::SheetRow()> m_currentMeasurement;
     ResultsList *m_list;
     ResultsExport *m_export; // List1's context menu and shortcuts
+    Balloon *m_notice;       // how many lines a save added
 };

@@ -83,6 +83,15 @@ private slots:
             << QList<QStringList>{
                    {"......####", ".#####....", ".#...#....", ".#...#....", ".#####....", ".........."},
                    {"......####", ".#####....", ".#...#....", ".#...#....", ".#####....", "......####"}};
+        // Lines drawn up and to the left, one-pixel steps diagonally back among
+        // them: undo takes away every pixel they drew.
+        QTest::newRow("strokes up and to the left")
+            << QStringList{"view press left 9 5; view move left 8 4; view move left 7 3; view move left 7 0; "
+                           "view release left 7 0",
+                           "view press left 4 5; view move left 0 5; view move left 0 4; view release left 0 4"}
+            << QList<QStringList>{
+                   {".......#..", ".#####.#..", ".#...#.#..", ".#...#.#..", ".#####..#.", ".........#"},
+                   {".......#..", ".#####.#..", ".#...#.#..", ".#...#.#..", "######..#.", "#####....#"}};
         QTest::newRow("two presses in one gesture")
             << QStringList{"view press left 7 2; canvas press shift 3 3; view release left 7 2"}
             << QList<QStringList>{

@@ -4,6 +4,9 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace mirubena;
 using namespace CanvasArt;
 
@@ -58,6 +61,46 @@ QPoint changeOutside(const QStringList &before, const QStringList &after, QRect 
             if (before[y][x] != after[y][x] && !rect.contains(x, y))
                 return QPoint(x, y);
     return QPoint(-1, -1);
+}
+
+// The first pixel that differs between two images of one size and lies
+// outside the rectangle, or (-1, -1) when every change lies inside it.
+QPoint changeOutside(const QImage &before, const QImage &after, QRect rect)
+{
+    for (int y = 0; y < before.height(); ++y) {
+        const auto *a = reinterpret_cast<const QRgb *>(before.constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(after.constScanLine(y));
+        if (std::equal(a, a + before.width(), b))
+            continue;
+        for (int x = 0; x < before.width(); ++x)
+            if (a[x] != b[x] && !rect.contains(x, y))
+                return QPoint(x, y);
+    }
+    return QPoint(-1, -1);
+}
+
+// The steps of a stroke through points given as "x y" pairs: a press at the
+// first, a move with the button to each next one, a release at the last.
+QStringList stroke(const QString &view, const QString &button, const QList<QPointF> &points)
+{
+    const auto at = [](QPointF p) { return QStringLiteral("%1 %2").arg(p.x()).arg(p.y()); };
+    const QString press = view == QLatin1String("canvas") ? QStringLiteral("none") : button;
+    QStringList steps{QStringLiteral("%1 press %2 %3").arg(view, press, at(points.first()))};
+    for (qsizetype i = 1; i < points.size(); ++i)
+        steps.append(QStringLiteral("%1 move %2 %3").arg(view, button, at(points[i])));
+    steps.append(view == QLatin1String("canvas")
+                     ? QStringLiteral("canvas release")
+                     : QStringLiteral("%1 release %2 %3").arg(view, button, at(points.last())));
+    return steps;
+}
+
+// An ellipse as a pupil traces it, one point every few degrees, in both senses.
+QList<QPointF> ellipse(QPointF centre, double rx, double ry, int stepDegrees)
+{
+    QList<QPointF> points;
+    for (int a = 0; std::abs(a) <= 360; a += stepDegrees)
+        points.append(centre + QPointF(rx * std::cos(a * M_PI / 180), ry * std::sin(a * M_PI / 180)));
+    return points;
 }
 
 const QStringList blank{"........", "........", "........", "........", "........"};
@@ -183,6 +226,85 @@ private slots:
             QCOMPARE(changeOutside(was, toArt(canvas), changed), QPoint(-1, -1));
         }
         QCOMPARE(toArt(canvas), after);
+    }
+
+    // The view repaints only what a gesture reports as changed, so a pixel
+    // changed outside that rectangle would stay unseen on the screen: a line
+    // that looks broken where it is whole.
+    void everyChangedPixelIsReported_data()
+    {
+        QTest::addColumn<int>("drawWidth");
+        QTest::addColumn<QStringList>("steps");
+
+        // Short moves in all eight directions, steep and shallow, from the middle.
+        const QPointF mid(227, 199);
+        const QList<QPointF> ends{{240, 199}, {240, 203}, {231, 212}, {227, 212}, {223, 212}, {214, 203},
+                                  {214, 199}, {214, 195}, {223, 186}, {227, 186}, {231, 186}, {240, 195},
+                                  {228, 198}, {226, 200}, {226, 198}, {228, 200}};
+        for (int width = 1; width <= 5; ++width) {
+            for (const QPointF &end : ends)
+                QTest::addRow("width %d: line to (%g, %g)", width, end.x(), end.y())
+                    << width << stroke(QStringLiteral("view"), QStringLiteral("left"), {mid, end});
+            // A traced ellipse: many one- and two-pixel steps in every direction.
+            QTest::addRow("width %d: ellipse on the load view, clockwise", width)
+                << width << stroke(QStringLiteral("view"), QStringLiteral("left"), ellipse(mid, 90, 120, 3));
+            QTest::addRow("width %d: ellipse on the load view, anticlockwise", width)
+                << width << stroke(QStringLiteral("view"), QStringLiteral("left"), ellipse(mid, 60, 40, -7));
+            QTest::addRow("width %d: ellipse on the canvas", width)
+                << width
+                << stroke(QStringLiteral("canvas"), QStringLiteral("left"), ellipse(mid, 30, 50, -11));
+            // Positions from the load view are fractional: the view's pixels
+            // stretched to the canvas round either way.
+            QTest::addRow("width %d: fractional positions round both ways", width)
+                << width
+                << stroke(QStringLiteral("view"), QStringLiteral("left"),
+                          {{100.49, 100.5}, {99.51, 101.49}, {98.5, 99.5}, {100.5, 98.51}, {101.49, 100.49}});
+            // At the edges and past them, where the rectangle is clipped.
+            QTest::addRow("width %d: along the edges, back to the corner", width)
+                << width
+                << stroke(QStringLiteral("view"), QStringLiteral("left"),
+                          {{0, 0}, {454, 0}, {454, 398}, {0, 398}, {0, 0}});
+            QTest::addRow("width %d: out past the edges and back", width)
+                << width
+                << stroke(QStringLiteral("view"), QStringLiteral("left"),
+                          {{5, 5}, {-3, -4}, {460, 2}, {452, 405}, {-2, 396}, {3, 3}});
+            // Right drags: a straight edge from the press to the release.
+            QTest::addRow("width %d: right-drag edge up and left", width)
+                << width
+                << QStringList{"view press right 300 300", "view move right 200 200",
+                               "view release right 120 250"};
+            QTest::addRow("width %d: right-drag edge of one pixel back", width)
+                << width << QStringList{"view press right 50 50", "view release right 49 49"};
+            // A marking: the fill and the dot it leaves.
+            QTest::addRow("width %d: fill inside an ellipse with its dot", width)
+                << width
+                << stroke(QStringLiteral("view"), QStringLiteral("left"), ellipse(mid, 40, 30, -5)) +
+                       QStringList{"canvas press ctrl 227 199", "canvas release"};
+            QTest::addRow("width %d: fill of the background with its dot at the edge", width)
+                << width << QStringList{"canvas press shift 0 398", "canvas release"};
+        }
+    }
+    void everyChangedPixelIsReported()
+    {
+        QFETCH(int, drawWidth);
+        QFETCH(QStringList, steps);
+        RasterCanvas canvas(QSize(455, 399)); // the canvas view's surface
+        canvas.setDrawWidth(drawWidth);
+        Tracer tracer(canvas);
+        for (const QString &step : steps) {
+            const QImage was = canvas.image().copy();
+            const QRect changed = perform(tracer, step);
+            const QPoint outside = changeOutside(was, canvas.image(), changed);
+            QVERIFY2(outside == QPoint(-1, -1),
+                     qPrintable(QStringLiteral("%1: (%2, %3) changed outside (%4, %5) %6 x %7")
+                                    .arg(step)
+                                    .arg(outside.x())
+                                    .arg(outside.y())
+                                    .arg(changed.x())
+                                    .arg(changed.y())
+                                    .arg(changed.width())
+                                    .arg(changed.height())));
+        }
     }
 
     // A gesture runs from a press on either view to the next release.

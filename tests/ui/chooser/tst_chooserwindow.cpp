@@ -328,7 +328,9 @@ private slots:
 
 #ifdef Q_OS_UNIX
     // Names in CP932 bytes on a UTF-8 system: Qt cannot list or open them,
-    // so the chooser says how many files it cannot show.
+    // so the chooser says how many files it cannot show: over the chooser,
+    // not before it; once for the folder in a run, however often the chooser
+    // opens there; in lines that end between phrases.
     void unspellableNamesAreCounted()
     {
         PictureFolder folder;
@@ -338,21 +340,33 @@ private slots:
                                      O_CREAT | O_WRONLY, 0644),
                               QIODevice::WriteOnly, QFile::AutoCloseHandle));
         }
+        const auto cleanUp = qScopeGuard([&] {
+            for (const QByteArray &name : {QByteArray("\x97\x74.jpg"), QByteArray("\x8e\xca\x90\x5e.bmp")})
+                ::unlink(
+                    QFile::encodeName(folder.pics + u'/').append(name).constData()); // Qt cannot see them
+        });
         MainWindowHarness h;
         h.env.files.current = folder.pics;
         h.env.files.driveList = {{QStringLiteral("/"), QStringLiteral("/")}};
+        QStringList toldBeforeShown;
         h.env.modalScript = [&](QWidget *window) {
+            toldBeforeShown.append(h.env.messages);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QTest::qWait(50);
             QCOMPARE(qobject_cast<Form2 *>(window)->File1->count(), 5); // the listed ones stay
         };
         QTest::mouseClick(h.form.Command7, Qt::LeftButton);
+        QCOMPARE(toldBeforeShown, QStringList());
         QCOMPARE(h.env.messages.size(), 1);
-        QVERIFY2(h.env.messages.first().contains(QStringLiteral(" 2 個")),
-                 qPrintable(h.env.messages.first()));
-        QVERIFY(h.env.messages.first().startsWith(QStringLiteral("「%1」").arg(folder.pics)));
-        for (const QByteArray &name : {QByteArray("\x97\x74.jpg"), QByteArray("\x8e\xca\x90\x5e.bmp")})
-            ::unlink(QFile::encodeName(folder.pics + u'/')
-                         .append(name)
-                         .constData()); // Qt cannot see them to clean up
+        QCOMPARE(h.env.messages.first().split(u'\n'),
+                 (QStringList{QStringLiteral("「%1」には、").arg(folder.pics),
+                              QStringLiteral("名前を表示できないファイルが 2 個あります"),
+                              QStringLiteral("（別のコンピューターで付けられた名前です）。"),
+                              QStringLiteral("名前を付け直すと選べるようになります")}));
+
+        QTest::mouseClick(h.form.Command7, Qt::LeftButton); // the same folder again
+        QTest::mouseClick(h.form.Command2, Qt::LeftButton); // and through はい
+        QCOMPARE(h.env.messages.size(), 1);
     }
 #endif
 

@@ -4,15 +4,20 @@
 #include "support/MouseInput.h"
 
 #include "core/measurement/SampleGrid.h"
+#include "ui/widgets/Balloon.h"
 #include "ui/widgets/CanvasView.h"
 
+#include <QApplication>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
 
 const QString LeakHint =
-    QStringLiteral("ぬりつぶしが画面のはしまで広がりました。線にすき間がないか見て、Ctrl+Z でもどせます");
+    QStringLiteral("ぬりつぶしが画面のはしまで広がりました。\n線にすき間がないか見て、Ctrl+Z でもどせます");
 const QString SmallReferenceHint = QStringLiteral(
     "基準の図形が小さいので、結果はあまり正確ではありません。もっと大きな基準図形を使うと精度が上がります。");
 
@@ -30,6 +35,31 @@ void key(Form1 &form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModif
 QRgb shownAt(CanvasView *view, QPoint p)
 {
     return view->grab().toImage().pixel(surfacePoint(p.x(), p.y())) & RGB_MASK;
+}
+
+// A widget's rectangle in the main window's coordinates.
+QRect inWindow(const QWidget *widget)
+{
+    return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+}
+
+// The first instruction, button or field of the panel a balloon covers, or
+// "" for none; the balloon must also lie wholly inside the window.
+QString coveredBy(const Form1 &form, const QWidget *balloon)
+{
+    if (!form.rect().contains(balloon->geometry()))
+        return QStringLiteral("the window's edge");
+    for (const QWidget *w : form.Frame4->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (inWindow(w).intersects(balloon->geometry()))
+            return w->objectName();
+    return QString();
+}
+
+// The gap in pixels between two rectangles that do not overlap.
+int gapBetween(QRect a, QRect b)
+{
+    return std::max({0, b.left() - a.right() - 1, a.left() - b.right() - 1, b.top() - a.bottom() - 1,
+                     a.top() - b.bottom() - 1});
 }
 
 struct ActiveWindow : MainWindowHarness
@@ -124,24 +154,65 @@ private slots:
 
     void leakingFillShowsAHint_data()
     {
+        QTest::addColumn<QSize>("window");
         QTest::addColumn<QPoint>("click");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("outside the outline: reaches the edge") << QPoint(300, 300) << LeakHint;
-        QTest::newRow("inside the outline") << QPoint(50, 50) << QString();
+        const QSize whole(Twips::toPixels(15240), Twips::toPixels(10920));
+        QTest::newRow("outside the outline: reaches the edge") << whole << QPoint(300, 300) << LeakHint;
+        QTest::newRow("near the canvas's right edge") << whole << QPoint(450, 200) << LeakHint;
+        QTest::newRow("at the size the window opens, by its edge")
+            << QSize(Twips::toPixels(8115), Twips::toPixels(7770)) << QPoint(5, 390) << LeakHint;
+        QTest::newRow("inside the outline") << whole << QPoint(50, 50) << QString();
     }
+    // The balloon outlasts the click's release and the pointer leaving, fits
+    // the window, wrapped, and goes at the next click on the canvas or after
+    // its time.
     void leakingFillShowsAHint()
     {
+        QFETCH(QSize, window);
         QFETCH(QPoint, click);
         QFETCH(QString, hint);
         ActiveWindow h;
+        h.form.resize(window);
         traceSquare(h.form.Image1, QRect(QPoint(20, 20), QPoint(80, 80)));
-        mark(h.form, click, Qt::ShiftModifier);
+        mark(h.form, click, Qt::ShiftModifier); // press and release
         QCOMPARE(h.form.lastHint(), hint);
-        if (!hint.isEmpty()) {
-            QCOMPARE(h.form.lastHintPosition(),
-                     h.form.Picture1->mapToGlobal(surfacePoint(click.x(), click.y())));
-            QCOMPARE(h.form.Picture1->canvas().point(0, 0), Packed::Red); // never blocked
+        Balloon *balloon = h.form.hintBalloon();
+        if (hint.isEmpty()) {
+            QVERIFY(!balloon->isVisible());
+            return;
         }
+        QCOMPARE(h.form.Picture1->canvas().point(0, 0), Packed::Red); // never blocked
+        QTest::mouseMove(h.form.Command7);
+        QTest::qWait(1000);
+        QVERIFY(balloon->isVisible());
+        QCOMPARE(balloon->text(), hint);
+        QCOMPARE(coveredBy(h.form, balloon), QString());
+        QVERIFY(balloon->height() > 2 * balloon->fontMetrics().height()); // wrapped, not one long line
+        // Beside the click, not over it.
+        const QRect clicked(h.form.Picture1->mapTo(&h.form, surfacePoint(click.x(), click.y())), QSize(1, 1));
+        QVERIFY(!balloon->geometry().intersects(clicked));
+        QVERIFY2(gapBetween(balloon->geometry(), clicked) < 40,
+                 qPrintable(QString::number(gapBetween(balloon->geometry(), clicked))));
+
+        QTest::mouseClick(h.form.Picture1, Qt::LeftButton, {}, surfacePoint(200, 390));
+        QVERIFY(!balloon->isVisible());
+        mark(h.form, click - QPoint(0, 3), Qt::ShiftModifier); // beside the black dot the first left
+        QVERIFY(balloon->isVisible());
+        if (window.width() < Twips::toPixels(15240)) // once is enough to see it go by itself
+            QTRY_VERIFY_WITH_TIMEOUT(!balloon->isVisible(), Balloon::Lifetime + 2000);
+    }
+
+    void keyOnTheCanvasPutsTheHintAway()
+    {
+        ActiveWindow h;
+        traceSquare(h.form.Image1, QRect(QPoint(20, 20), QPoint(80, 80)));
+        mark(h.form, QPoint(300, 300), Qt::ControlModifier);
+        QVERIFY(h.form.hintBalloon()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), h.form.Picture1);
+        QTest::keyClick(h.form.Picture1, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!h.form.hintBalloon()->isVisible());
+        QCOMPARE(h.form.Picture1->canvas().point(300, 300), Packed::White);
     }
 
     void viewsTellAboutCtrlZ()
@@ -169,11 +240,21 @@ private slots:
         QTest::mouseClick(h.form.Command8, Qt::LeftButton);
         QCOMPARE(h.form.Text3->text(), QStringLiteral("42.9"));
         // 3480 / 840 * 10 = 41.43; 42.908 is 3.57 % above it.
-        QCOMPARE(h.form.Text3->toolTip(),
-                 QStringLiteral("点の数から求めた面積: 42.9 cm²\n画面のすべての点から求めた面積: 41.43 cm²\n"
-                                "ちがい: 3.6 %（点をとびとびに数えたために出る差です）"));
+        const QString explanation =
+            QStringLiteral("点の数から求めた面積: 42.9 cm²\n画面のすべての点から求めた面積: 41.43 cm²\n"
+                           "ちがい: 3.6 %（点をとびとびに数えたために出る差です）");
+        QCOMPARE(h.form.Text3->toolTip(), explanation);
+        // Shown in a balloon inside the window, over none of the panel's
+        // instructions and buttons (いいえ and はい included).
+        QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), h.form.Text3->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(h.form.Text3, &hover);
+        Balloon *balloon = h.form.resultBalloon();
+        QVERIFY(balloon->isVisible());
+        QCOMPARE(balloon->text(), explanation);
+        QCOMPARE(coveredBy(h.form, balloon), QString());
         QTest::mouseClick(h.form.Command1, Qt::LeftButton); // a new count empties the result and its tip
         QCOMPARE(h.form.Text3->toolTip(), QString());
+        QVERIFY(!balloon->isVisible());
     }
 
     // A red square of 13 x 13 inside pixels (11..23) holds 6 x 6 = 36 samples.
@@ -187,10 +268,63 @@ private slots:
         QTest::mouseClick(h.form.Command1, Qt::LeftButton);
         QCOMPARE(h.form.Text4->text(), QStringLiteral("36"));
         QCOMPARE(h.form.lastHint(), SmallReferenceHint);
-        const QPoint beside = h.form.Text4->mapToGlobal(QPoint(h.form.Text4->width(), 0));
-        QVERIFY(h.form.lastHintPosition().x() >= beside.x());
+        // Near the count it is about, over no instruction (③ and its notes
+        // least of all) and no control of the steps that follow.
+        Balloon *balloon = h.form.hintBalloon();
+        QVERIFY(balloon->isVisible());
+        QCOMPARE(coveredBy(h.form, balloon), QString());
+        QVERIFY(gapBetween(balloon->geometry(), inWindow(h.form.Text4)) < 100);
         QTest::mouseClick(h.form.Command8, Qt::LeftButton);
         QVERIFY(h.form.Text3->toolTip().endsWith(u'\n' + SmallReferenceHint));
+        QTest::mouseClick(h.form.Command3, Qt::LeftButton); // やり直し: the hint goes with the measurement
+        QVERIFY(!balloon->isVisible());
+    }
+
+    // An undo or redo that changes the colours after a count leaves the old
+    // counts, which the calculation still takes: a balloon beside 処理開始
+    // says so. One that changes no counted colour says nothing.
+    void undoAfterACountSaysTheCountsAreOld_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("undo of the marking") << QStringList{"undo"} << true;
+        QTest::newRow("undo, then redo of the marking") << QStringList{"undo", "redo"} << true;
+        QTest::newRow("undo of a stroke away from the marking") << QStringList{"undo-stroke"} << false;
+    }
+    void undoAfterACountSaysTheCountsAreOld()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(bool, told);
+        ActiveWindow h;
+        traceSquare(h.form.Image1, QRect(QPoint(20, 20), QPoint(80, 80)));
+        mark(h.form, QPoint(51, 51), Qt::ShiftModifier);
+        traceSquare(h.form.Image1, QRect(QPoint(100, 100), QPoint(160, 160)));
+        mark(h.form, QPoint(131, 131), Qt::ControlModifier);
+        if (keys.contains(QStringLiteral("undo-stroke")))
+            traceSquare(h.form.Image1, QRect(QPoint(300, 300), QPoint(320, 320)));
+        QTest::mouseClick(h.form.Command1, Qt::LeftButton);
+        const QString green = h.form.Text2->text(), red = h.form.Text4->text();
+        for (const QString &k : keys) {
+            if (k == u"redo")
+                key(h.form, Qt::Key_Y, Qt::ControlModifier);
+            else
+                key(h.form, Qt::Key_Z, Qt::ControlModifier);
+        }
+        QCOMPARE(h.form.Text2->text(), green);
+        QCOMPARE(h.form.Text4->text(), red);
+        const QString hint =
+            QStringLiteral("数えたあとで色が変わりました。\n「処理開始」を押すと、今の色で数え直します");
+        QCOMPARE(h.form.lastHint(), told ? hint : QString());
+        Balloon *balloon = h.form.hintBalloon();
+        QCOMPARE(balloon->isVisible(), told);
+        if (told) {
+            QCOMPARE(coveredBy(h.form, balloon), QString());
+            // The panel round 処理開始 is full of instructions: the nearest
+            // free place is just above it, beside the plant column.
+            QVERIFY(gapBetween(balloon->geometry(), inWindow(h.form.Command1)) < 150);
+        }
+        QTest::mouseClick(h.form.Command8, Qt::LeftButton); // still calculates from the counts shown
+        QVERIFY(!h.form.Text3->text().isEmpty());
     }
 
     // G shows the grid of the last count over the view and hides it again;

@@ -1,8 +1,10 @@
 #include "support/MainWindowHarness.h"
 #include "support/ResultsHelpers.h"
 
+#include "core/results/DataFile.h"
 #include "core/results/ResultsList.h"
 #include "ui/results/Form3.h"
+#include "ui/widgets/Balloon.h"
 
 #include <QDir>
 #include <QFile>
@@ -191,6 +193,88 @@ private slots:
             if (linesSaved == 0)
                 QCOMPARE(fileBytes(), QByteArray("<missing>"));
         }
+    }
+
+    // The question counts the records made since the last save, and yes saves
+    // exactly those: rows loaded from the file, or saved before, are not
+    // written again, wherever the new records lie in the list.
+    void leavingSavesOnlyWhatItCounted_data()
+    {
+        QTest::addColumn<WayOut>("way");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("counted");
+        QTest::addColumn<QStringList>("fileAfter");
+        const QStringList savedLoadedNew{"calc a", "calc b", "save", "load", "calc c"};
+        const QStringList interleaved{"calc a", "load", "calc b", "calc c"};
+        const QList<std::pair<const char *, WayOut>> ways{{"main close box", WayOut::MainCloseBox},
+                                                          {"exit button", WayOut::ExitButton},
+                                                          {"results close box", WayOut::ResultsCloseBox}};
+        for (const auto &[name, way] : ways) {
+            QTest::addRow("%s: two saved, loaded back, one new", name)
+                << way << savedLoadedNew << 1 << QStringList{"a.jpg", "b.jpg", "c.jpg"};
+            QTest::addRow("%s: new records before and after a load", name)
+                << way << interleaved << 3 << QStringList{"old.jpg", "a.jpg", "b.jpg", "c.jpg"};
+        }
+    }
+    void leavingSavesOnlyWhatItCounted()
+    {
+        QFETCH(WayOut, way);
+        QFETCH(QStringList, steps);
+        QFETCH(int, counted);
+        QFETCH(QStringList, fileAfter);
+        if (steps.at(1) == u"load") // a data file from an earlier run
+            QVERIFY(DataFile::append(zelk(), {record(QStringLiteral("old.jpg"))}).ok);
+        Harness h;
+        for (const QString &step : steps) {
+            if (step.startsWith(u"calc "))
+                calculate(h, step.mid(5) + QStringLiteral(".jpg"));
+            else
+                inResultsWindow(h, [&](Form3 *results) {
+                    QTest::mouseClick(step == u"save" ? results->Command3 : results->Command5,
+                                      Qt::LeftButton);
+                });
+        }
+        h.env.answers.enqueue(Environment::Answer::Yes);
+        leave(h, way);
+        QCOMPARE(
+            h.env.questions,
+            QStringList{QStringLiteral(
+                            "保存していない測定結果が %1 件あります。Zelk.dat に保存してから終わりますか？")
+                            .arg(counted)});
+        QStringList lines;
+        for (const QString &file : fileAfter)
+            lines.append(record(file));
+        QCOMPARE(DataFile::load(zelk()).lines, lines);
+    }
+
+    // データ保存 writes the whole list, as often as it is pressed, and says
+    // how many lines it added in a notice that goes by itself: no box to
+    // click away.
+    void saveTellsHowManyLinesItAdded()
+    {
+        {
+            QFile file(zelk());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("old\r\n");
+        }
+        Harness h;
+        calculate(h, QStringLiteral("a.jpg"));
+        calculate(h, QStringLiteral("b.jpg"));
+        inResultsWindow(h, [](Form3 *results) {
+            QTest::mouseClick(results->Command5, Qt::LeftButton);
+            QTest::mouseClick(results->Command3, Qt::LeftButton);
+            auto *notice = results->findChild<Balloon *>(QStringLiteral("SaveNotice"));
+            QVERIFY(notice);
+            QVERIFY(notice->isVisible());
+            QCOMPARE(notice->text(), QStringLiteral("3 行を Zelk.dat に書き足しました"));
+            QVERIFY(results->rect().contains(notice->geometry()));
+            for (const QPushButton *b : results->findChildren<QPushButton *>())
+                QVERIFY2(!notice->geometry().intersects(b->geometry()), qPrintable(b->objectName()));
+            QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), Form3::NoticeMilliseconds + 2000);
+        });
+        QVERIFY(h.env.messages.isEmpty());
+        QCOMPARE(DataFile::load(zelk()).lines, (QStringList{"old", record(QStringLiteral("a.jpg")),
+                                                            record(QStringLiteral("b.jpg")), "old"}));
     }
 
     // Loaded rows are in the file already, and a save saves everything: no

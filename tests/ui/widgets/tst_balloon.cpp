@@ -1,0 +1,56 @@
+// Where a balloon goes and how it fits: beside what it is about, never over
+// what it must keep clear, wrapped inside its window.
+#include "ui/widgets/Balloon.h"
+
+#include <QTest>
+#include <QWidget>
+
+class TestBalloon : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A window of 200 x 100 pixels with the area 4 pixels in from its edges.
+    void placement_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("anchor");
+        QTest::addColumn<QList<QRect>>("keptClear");
+        QTest::addColumn<QRect>("expected");
+        const QRect middle(90, 40, 20, 20);
+        QTest::newRow("nothing kept clear: the first place touching the anchor")
+            << QSize(40, 20) << middle << QList<QRect>{} << QRect(QPoint(52, 20), QSize(40, 20));
+        QTest::newRow("the band above and the left kept clear: below it")
+            << QSize(40, 20) << middle << QList<QRect>{QRect(0, 0, 200, 40), QRect(0, 0, 90, 100)}
+            << QRect(QPoint(92, 60), QSize(40, 20));
+        QTest::newRow("anchor at the right edge: stays inside")
+            << QSize(60, 20) << QRect(190, 4, 6, 6) << QList<QRect>{} << QRect(QPoint(128, 4), QSize(60, 20));
+        QTest::newRow("no free place: the nearest place inside the window")
+            << QSize(40, 20) << middle << QList<QRect>{QRect(0, 0, 200, 100)}
+            << QRect(QPoint(52, 20), QSize(40, 20));
+    }
+    void placement()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QRect, anchor);
+        QFETCH(QList<QRect>, keptClear);
+        QFETCH(QRect, expected);
+        QCOMPARE(Balloon::place(size, QRect(4, 4, 192, 92), anchor, keptClear), expected);
+    }
+
+    // One long line without breaks, in a window narrower than the text.
+    void longLineWrapsInsideTheWindow()
+    {
+        QWidget window;
+        window.resize(260, 300);
+        Balloon balloon(&window, QStringLiteral("HintBalloon"));
+        balloon.showBeside(QString(60, QChar(0x3042)), QRect(10, 10, 5, 5)); // 60 × あ
+        QVERIFY(window.rect()
+                    .adjusted(Balloon::Margin, Balloon::Margin, -Balloon::Margin, -Balloon::Margin)
+                    .contains(balloon.geometry()));
+        QVERIFY(balloon.height() > 3 * balloon.fontMetrics().height());
+    }
+};
+
+QTEST_MAIN(TestBalloon)
+#include "tst_balloon.moc"
