@@ -1,6 +1,12 @@
 #include "core/chooser/ChooserPaths.h"
 
+#include <QCollator>
+#include <QCollatorSortKey>
 #include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <vector>
 
 namespace ChooserPaths {
 
@@ -43,6 +49,56 @@ int rootHolding(const QStringList &roots, const QString &path)
         }
     }
     return best;
+}
+
+int driveHolding(const QList<ChooserFileSystem::Drive> &drives, const QString &path)
+{
+    QStringList roots;
+    for (const auto &drive : drives)
+        roots.append(drive.root);
+    return rootHolding(roots, path);
+}
+
+QString directoryOnDrive(const QList<ChooserFileSystem::Drive> &drives, int drive,
+                         const QString &currentDirectory)
+{
+    const QString current = QDir::cleanPath(currentDirectory);
+    return driveHolding(drives, current) == drive ? current : drives.at(drive).root;
+}
+
+QList<DirectoryRow> directoryRows(const QString &path, const QStringList &subdirectories)
+{
+    QList<DirectoryRow> rows;
+    const QStringList chain = ancestors(path);
+    int depth = 0;
+    for (const QString &ancestor : chain) {
+        const QString name = depth == 0 ? QDir::toNativeSeparators(ancestor) : QFileInfo(ancestor).fileName();
+        rows.append({QString(depth * 2, u' ') + name, ancestor, true});
+        ++depth;
+    }
+    for (const QString &sub : subdirectories)
+        rows.append({QString(depth * 2, u' ') + sub, joinChosenFile(path, sub), false});
+    return rows;
+}
+
+// Each name's collation key is made once, from the name with its case folded
+// (the collator of the C locale ignores case settings), so the sort itself
+// only compares bytes: 20,000 names sort in milliseconds.
+void sortNames(QStringList &names, const QCollator &collator)
+{
+    std::vector<std::pair<QCollatorSortKey, qsizetype>> keys;
+    keys.reserve(names.size());
+    for (qsizetype i = 0; i < names.size(); ++i)
+        keys.emplace_back(collator.sortKey(names.at(i).toCaseFolded()), i);
+    std::sort(keys.begin(), keys.end(), [&names](const auto &a, const auto &b) {
+        const int order = a.first.compare(b.first);
+        return order != 0 ? order < 0 : names.at(a.second) < names.at(b.second);
+    });
+    QStringList sorted;
+    sorted.reserve(names.size());
+    for (const auto &key : keys)
+        sorted.append(std::move(names[key.second]));
+    names = std::move(sorted);
 }
 
 } // namespace ChooserPaths

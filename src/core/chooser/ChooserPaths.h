@@ -1,7 +1,12 @@
 #pragma once
 
+#include "core/chooser/ChooserFileSystem.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+class QCollator;
 
 // Paths as the picture chooser handles them: absolute, with "/" separators.
 namespace ChooserPaths {
@@ -18,5 +23,30 @@ QStringList ancestors(const QString &path);
 // Of the given roots, the index of the one that holds the path most closely
 // ("/media/usb" before "/" for "/media/usb/pics"), or -1 when none does.
 int rootHolding(const QStringList &roots, const QString &path);
+
+// The drive whose root holds the path most closely, or -1.
+int driveHolding(const QList<ChooserFileSystem::Drive> &drives, const QString &path);
+
+// Where a drive picked in the drive list opens: the current directory on the
+// drive that holds it, the drive's root on any other.
+QString directoryOnDrive(const QList<ChooserFileSystem::Drive> &drives, int drive,
+                         const QString &currentDirectory);
+
+// One row of the directory list: the path's ancestors from its root down,
+// opened, then its subdirectories, closed; each indented two blanks a level
+// below the root, which is written with the system's own separators.
+struct DirectoryRow
+{
+    QString text;
+    QString path;
+    bool open = false;
+
+    bool operator==(const DirectoryRow &) const = default;
+};
+QList<DirectoryRow> directoryRows(const QString &path, const QStringList &subdirectories);
+
+// Names in the order a file list shows them: alphabetical in the collator's
+// language, without regard to case; names equal but for case in code order.
+void sortNames(QStringList &names, const QCollator &collator);
 
 } // namespace ChooserPaths

@@ -28,15 +28,6 @@ namespace {
 
 constexpr int PathRole = Qt::UserRole + 1;
 
-// The drive whose root holds the path most closely.
-int driveFor(const QList<ChooserFileSystem::Drive> &drives, const QString &path)
-{
-    QStringList roots;
-    for (const auto &drive : drives)
-        roots.append(drive.root);
-    return ChooserPaths::rootHolding(roots, path);
-}
-
 } // namespace
 
 Form2::Form2(Environment &environment, PictureChosen onChosen, QWidget *parent)
@@ -93,7 +84,7 @@ Form2::Form2(Environment &environment, PictureChosen onChosen, QWidget *parent)
     for (const auto &drive : m_drives)
         Drive1->addItem(drive.label, drive.root);
     const QString start = QDir::cleanPath(m_fs.currentDirectory());
-    m_driveIndex = driveFor(m_drives, start);
+    m_driveIndex = ChooserPaths::driveHolding(m_drives, start);
     Drive1->setCurrentIndex(m_driveIndex);
     if (!openDirectory(start) && m_driveIndex >= 0)
         openDirectory(m_drives[m_driveIndex].root);
@@ -138,9 +129,7 @@ void Form2::driveChanged(int index)
     // Picking the drive already shown is no change.
     if (index < 0 || index >= m_drives.size() || index == m_driveIndex)
         return;
-    const QString current = QDir::cleanPath(m_fs.currentDirectory());
-    const QString target = driveFor(m_drives, current) == index ? current : m_drives[index].root;
-    if (openDirectory(target)) {
+    if (openDirectory(ChooserPaths::directoryOnDrive(m_drives, index, m_fs.currentDirectory()))) {
         m_driveIndex = index;
         return;
     }
@@ -218,19 +207,14 @@ void Form2::fillDirectoryList(const QString &path, const QStringList &subdirecto
     Dir1->clear();
     const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
-    const QStringList chain = ChooserPaths::ancestors(path);
-    int depth = 0;
-    for (const QString &ancestor : chain) {
-        const QString name = depth == 0 ? QDir::toNativeSeparators(ancestor) : QFileInfo(ancestor).fileName();
-        auto *item = new QListWidgetItem(open, QString(depth * 2, u' ') + name, Dir1);
-        item->setData(PathRole, ancestor);
-        ++depth;
+    int current = -1;
+    for (const ChooserPaths::DirectoryRow &row : ChooserPaths::directoryRows(path, subdirectories)) {
+        auto *item = new QListWidgetItem(row.open ? open : closed, row.text, Dir1);
+        item->setData(PathRole, row.path);
+        if (row.open)
+            ++current;
     }
-    Dir1->setCurrentRow(int(chain.size()) - 1);
-    for (const QString &sub : subdirectories) {
-        auto *item = new QListWidgetItem(closed, QString(depth * 2, u' ') + sub, Dir1);
-        item->setData(PathRole, ChooserPaths::joinChosenFile(path, sub));
-    }
+    Dir1->setCurrentRow(current);
 }
 
 // Combo1's Change does what Dir1's does: the file list takes the directory

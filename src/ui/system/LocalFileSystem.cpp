@@ -1,15 +1,12 @@
 #include "ui/system/LocalFileSystem.h"
 
+#include "core/chooser/ChooserPaths.h"
 #include "ui/system/PlatformDrives.h"
 #include "ui/system/PlatformListing.h"
 
 #include <QCollator>
-#include <QCollatorSortKey>
 #include <QDir>
 #include <QFileInfo>
-
-#include <algorithm>
-#include <vector>
 
 QList<ChooserFileSystem::Drive> LocalFileSystem::drives() const
 {
@@ -28,31 +25,6 @@ QString LocalFileSystem::currentDirectory() const
     return QDir::isAbsolutePath(shell) ? QDir::cleanPath(shell) : QString();
 }
 
-namespace {
-
-// Sorts names alphabetically in the user's language, without regard to case,
-// as a file list shows them. Each name's collation key is made once, from the
-// name with its case folded (the collator of the C locale ignores case
-// settings), so the sort itself only compares bytes.
-void sortNames(QStringList &names, const QCollator &collator)
-{
-    std::vector<std::pair<QCollatorSortKey, qsizetype>> keys;
-    keys.reserve(names.size());
-    for (qsizetype i = 0; i < names.size(); ++i)
-        keys.emplace_back(collator.sortKey(names.at(i).toCaseFolded()), i);
-    std::sort(keys.begin(), keys.end(), [&names](const auto &a, const auto &b) {
-        const int order = a.first.compare(b.first);
-        return order != 0 ? order < 0 : names.at(a.second) < names.at(b.second);
-    });
-    QStringList sorted;
-    sorted.reserve(names.size());
-    for (const auto &key : keys)
-        sorted.append(std::move(names[key.second]));
-    names = std::move(sorted);
-}
-
-} // namespace
-
 std::optional<ChooserFileSystem::Listing> LocalFileSystem::list(const QString &directory) const
 {
     const QFileInfo info(directory);
@@ -62,7 +34,7 @@ std::optional<ChooserFileSystem::Listing> LocalFileSystem::list(const QString &d
     if (!listing)
         return std::nullopt;
     const QCollator collator;
-    sortNames(listing->directories, collator);
-    sortNames(listing->files, collator);
+    ChooserPaths::sortNames(listing->directories, collator);
+    ChooserPaths::sortNames(listing->files, collator);
     return listing;
 }

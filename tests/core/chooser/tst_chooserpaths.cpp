@@ -1,6 +1,7 @@
 #include "core/chooser/ChooserPaths.h"
 #include "core/chooser/PatternFilter.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QTest>
 
@@ -97,6 +98,62 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QStringList, chain);
         QCOMPARE(ChooserPaths::ancestors(path), chain);
+    }
+
+    // A drive picked in the list opens on the current directory only where
+    // that directory lies.
+    void directoryOnDrive_data()
+    {
+        QTest::addColumn<int>("drive");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("the drive holding the current folder") << 1 << "/media/usb/pics/" << "/media/usb/pics";
+        QTest::newRow("another drive") << 0 << "/media/usb/pics" << "/";
+        QTest::newRow("a drive letter") << 2 << "/home/u" << "C:/";
+        QTest::newRow("current folder unknown") << 1 << "" << "/media/usb";
+    }
+    void directoryOnDrive()
+    {
+        QFETCH(int, drive);
+        QFETCH(QString, current);
+        QFETCH(QString, opens);
+        const QList<ChooserFileSystem::Drive> drives{{"/", "/"}, {"/media/usb", "usb"}, {"C:/", "C:"}};
+        QCOMPARE(ChooserPaths::directoryOnDrive(drives, drive, current), opens);
+    }
+
+    void directoryRows()
+    {
+        using Row = ChooserPaths::DirectoryRow;
+        const QList<Row> rows = ChooserPaths::directoryRows("/home/u", {"pics", "葉 2"});
+        const QList<Row> expected{{"/", "/", true},
+                                  {"  home", "/home", true},
+                                  {"    u", "/home/u", true},
+                                  {"      pics", "/home/u/pics", false},
+                                  {QStringLiteral("      葉 2"), QStringLiteral("/home/u/葉 2"), false}};
+        QCOMPARE(rows.size(), expected.size());
+        for (int i = 0; i < rows.size(); ++i) {
+            QCOMPARE(rows[i].text, expected[i].text);
+            QCOMPARE(rows[i].path, expected[i].path);
+            QCOMPARE(rows[i].open, expected[i].open);
+        }
+    }
+
+    void sortNames_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("sorted");
+        QTest::newRow("case does not order")
+            << QStringList{"b.bmp", "C.jpg", "a.jpg", "B2.bmp"} << QStringList{"a.jpg", "b.bmp", "B2.bmp", "C.jpg"};
+        QTest::newRow("equal but for case: code order") << QStringList{"leaf.BMP", "Leaf.bmp", "leaf.bmp"}
+                                                        << QStringList{"Leaf.bmp", "leaf.BMP", "leaf.bmp"};
+        QTest::newRow("empty") << QStringList{} << QStringList{};
+    }
+    void sortNames()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, sorted);
+        ChooserPaths::sortNames(names, QCollator(QLocale::c()));
+        QCOMPARE(names, sorted);
     }
 };
 
