@@ -7,6 +7,13 @@
 
 namespace mirubena {
 
+// The reference value the panel starts with: the area, in cm², of the
+// reference figure pupils are told to use.
+inline QString defaultReferenceValue()
+{
+    return QStringLiteral("10");
+}
+
 // Why a calculation gave no area. The first two are the checks the panel has
 // always made; the rest keep a text that is not a number, a count that no
 // grid can give, a reference value that is no area, or a zero reference count

@@ -1,6 +1,7 @@
 // Starting over: redo, next specimen, loading a picture, and the way to the
 // results window.
 #include "core/canvas/CanvasHistory.h"
+#include "core/measurement/AreaCalculation.h"
 #include "ui/chooser/Form2.h"
 #include "ui/mainwindow/Form1.h"
 #include "ui/results/Form3.h"
@@ -27,7 +28,7 @@ void Form1::clearMeasurement()
     Text2->setText(QString());
     Text3->setText(QString());
     Text4->setText(QString());
-    Text5->setText(QStringLiteral("10"));
+    Text5->setText(mirubena::defaultReferenceValue());
     Text8->setText(QString());
     Picture2->clear();
     Picture3->clear();

@@ -1,5 +1,6 @@
 // The main window's layout: every control at its place in twips, with its
 // caption, colours and font, as the designer laid the window out.
+#include "core/measurement/AreaCalculation.h"
 #include "ui/mainwindow/Form1.h"
 
 #include "core/Twips.h"
@@ -201,7 +202,7 @@ void Form1::buildPanel()
     Text4 = textBox(Frame4, "Text4", 10200, 1200, 975, 375, true, true);
     setBackground(Text4, QColor(0xFF0000));
     Text5 = textBox(Frame4, "Text5", 11640, 1200, 735, 375, true, true);
-    Text5->setText(QStringLiteral("10"));
+    Text5->setText(mirubena::defaultReferenceValue());
     setBackground(Text5, QColor(0xE0E0E0));
 
     Frame3 = new CaptionFrame(QStringLiteral("結果"), Frame4);

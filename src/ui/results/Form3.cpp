@@ -109,8 +109,8 @@ bool Form3::mayLeave()
     if (unsaved == 0)
         return true;
     const QString question =
-        QStringLiteral("保存していない測定結果が %1 件あります。Zelk.dat に保存してから終わりますか？")
-            .arg(unsaved);
+        QStringLiteral("保存していない測定結果が %1 件あります。%2 に保存してから終わりますか？")
+            .arg(QString::number(unsaved), QString::fromLatin1(DataFile::FileName));
     switch (m_env.askQuestion(this, question, true)) {
     case Environment::Answer::Yes:
         return save(m_list->unsavedRows(), m_list->unsavedRowNumbers());
@@ -122,7 +122,7 @@ bool Form3::mayLeave()
     return false;
 }
 
-// Zelk.dat in the folder the program was started from.
+// The data file in the folder the program was started from.
 QString Form3::dataFilePath() const
 {
     return QDir(m_env.dataDirectory()).filePath(QString::fromLatin1(DataFile::FileName));
@@ -139,7 +139,8 @@ void Form3::saveList()
         everyRow.append(row);
     if (!save(m_list->rows(), everyRow))
         return;
-    m_notice->showBeside(QStringLiteral("%1 行を Zelk.dat に書き足しました").arg(m_list->rowCount()),
+    m_notice->showBeside(QStringLiteral("%1 行を %2 に書き足しました")
+                             .arg(QString::number(m_list->rowCount()), QString::fromLatin1(DataFile::FileName)),
                          Command3->geometry(), NoticeMilliseconds);
 }
 
