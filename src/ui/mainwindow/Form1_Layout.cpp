@@ -1,9 +1,9 @@
 // The main window's layout: every control at its place in twips, with its
 // caption, colours and font, as the designer laid the window out.
-#include "core/measurement/AreaCalculation.h"
 #include "ui/mainwindow/Form1.h"
 
 #include "core/Twips.h"
+#include "core/measurement/AreaCalculation.h"
 #include "ui/widgets/CanvasView.h"
 #include "ui/widgets/CaptionFrame.h"
 #include "ui/widgets/ProgressStrip.h"
