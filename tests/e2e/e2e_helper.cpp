@@ -23,6 +23,7 @@
 #include "ui/results/Form3.h"
 #include "ui/system/DesktopEnvironment.h"
 #include "ui/widgets/CanvasView.h"
+#include "ui/widgets/LoadView.h"
 #include "ui/widgets/ProgressStrip.h"
 #include "ui/widgets/SurfaceView.h"
 

@@ -10,6 +10,7 @@
 #include "ui/chooser/Form2.h"
 #include "ui/results/Form3.h"
 #include "ui/widgets/CanvasView.h"
+#include "ui/widgets/LoadView.h"
 #include "ui/widgets/UpDownControl.h"
 
 #include <QComboBox>

@@ -10,7 +10,7 @@
 
 namespace ChooserPaths {
 
-QString joinChosenFile(const QString &directory, const QString &fileName)
+QString joinPath(const QString &directory, const QString &name)
 {
     // A "\" ends a directory only where it is the separator; elsewhere it is
     // a legal character of the folder's name.
@@ -18,7 +18,7 @@ QString joinChosenFile(const QString &directory, const QString &fileName)
     QString base = directory;
     while (base.endsWith(u'/') || (backslashSeparates && base.endsWith(u'\\')))
         base.chop(1);
-    return base + u'/' + fileName;
+    return base + u'/' + name;
 }
 
 QStringList ancestors(const QString &path)
@@ -77,7 +77,7 @@ QList<DirectoryRow> directoryRows(const QString &path, const QStringList &subdir
         ++depth;
     }
     for (const QString &sub : subdirectories)
-        rows.append({QString(depth * 2, u' ') + sub, joinChosenFile(path, sub), false});
+        rows.append({QString(depth * 2, u' ') + sub, joinPath(path, sub), false});
     return rows;
 }
 

@@ -11,10 +11,11 @@ class QCollator;
 // Paths as the picture chooser handles them: absolute, with "/" separators.
 namespace ChooserPaths {
 
-// The directory joined with the chosen file's name. A root keeps its one
-// separator: "/" gives "/a.bmp", "C:/" gives "C:/a.bmp". A trailing "\" sign
-// is dropped only where it is the separator: "pics\" names a folder elsewhere.
-QString joinChosenFile(const QString &directory, const QString &fileName);
+// The directory joined with a name in it, a file's or a folder's. A root
+// keeps its one separator: "/" gives "/a.bmp", "C:/" gives "C:/a.bmp". A
+// trailing "\" sign is dropped only where it is the separator: "pics\" names
+// a folder elsewhere.
+QString joinPath(const QString &directory, const QString &name);
 
 // The path's ancestors from its root down to the path itself:
 // "/home/u" gives "/", "/home", "/home/u".

@@ -245,7 +245,7 @@ void Form2::refreshFiles()
 void Form2::fileDoubleClicked(QListWidgetItem *item)
 {
     const QString name = item->text();
-    const QString path = ChooserPaths::joinChosenFile(m_dirPath, name);
+    const QString path = ChooserPaths::joinPath(m_dirPath, name);
     const MousePointer before = mousePointer();
     setMousePointer(MousePointer::Hourglass);
     const mirubena::LoadedPicture loaded = mirubena::loadPicture(path, m_pictureSize);

@@ -11,6 +11,7 @@
 #include "ui/results/Form3.h"
 #include "ui/system/Environment.h"
 #include "ui/widgets/CanvasView.h"
+#include "ui/widgets/LoadView.h"
 #include "ui/widgets/ProgressStrip.h"
 #include "ui/widgets/UiStyle.h"
 #include "ui/widgets/UpDownControl.h"
@@ -99,7 +100,7 @@ void Form1::connectHandlers()
     connect(Command6, &QPushButton::clicked, this, [this] { count(mirubena::CountMode::Turbo, Picture2); });
     connect(Command5, &QPushButton::clicked, this, &Form1::enterReferenceValue);
     connect(Command8, &QPushButton::clicked, this, &Form1::calculate);
-    connect(Command3, &QPushButton::clicked, this, &Form1::redo);
+    connect(Command3, &QPushButton::clicked, this, &Form1::startOver);
     connect(Command2, &QPushButton::clicked, this, &Form1::nextSpecimen);
     connect(Command7, &QPushButton::clicked, this, &Form1::loadPicture);
     connect(Command4, &QPushButton::clicked, this, &Form1::showResults);

@@ -77,7 +77,7 @@ public:
     // Procedure panel
     QWidget *Frame4;
     QPushButton *Command7; // 読み込み: load a picture
-    QPushButton *Command3; // やり直し: redo
+    QPushButton *Command3; // やり直し: start the measurement over
     QPushButton *Command1; // 処理開始: normal count
     QPushButton *Command6; // ターボ: turbo count
     QPushButton *Command5; // 基準値入力: reference value
@@ -125,7 +125,7 @@ private:
     void calculate();
     Form3 *ensureResultsWindow();
     // Starting over and moving on (Form1_Cycle.cpp)
-    void redo();
+    void startOver();
     void nextSpecimen();
     void loadPicture();
     void openChooser();
@@ -150,7 +150,7 @@ private:
     QSet<QString> m_foldersTold; // the chooser's notices of unshowable names, once per folder
     Balloon *m_hintBalloon = nullptr;
     Balloon *m_resultBalloon = nullptr;
-    // The last count on this canvas (none after a redo or next specimen), to
+    // The last count on this canvas (none after やり直し or the next specimen), to
     // tell when an undo or redo has changed the colours it counted.
     const mirubena::CountMode *m_countedMode = nullptr;
     long long m_countedGreen = 0;

@@ -1,4 +1,4 @@
-// Starting over: redo, next specimen, loading a picture, and the way to the
+// Starting over: やり直し, next specimen, loading a picture, and the way to the
 // results window.
 #include "core/canvas/CanvasHistory.h"
 #include "core/measurement/AreaCalculation.h"
@@ -8,6 +8,7 @@
 #include "ui/system/Environment.h"
 #include "ui/widgets/Balloon.h"
 #include "ui/widgets/CanvasView.h"
+#include "ui/widgets/LoadView.h"
 #include "ui/widgets/ProgressStrip.h"
 
 #include <QLabel>
@@ -35,7 +36,7 @@ void Form1::clearMeasurement()
     Image8->hide();
 }
 
-void Form1::redo()
+void Form1::startOver()
 {
     clearMeasurement();
 }

@@ -6,6 +6,7 @@
 #include "core/measurement/AreaCalculation.h"
 #include "ui/widgets/CanvasView.h"
 #include "ui/widgets/CaptionFrame.h"
+#include "ui/widgets/LoadView.h"
 #include "ui/widgets/ProgressStrip.h"
 #include "ui/widgets/UiStyle.h"
 #include "ui/widgets/UpDownControl.h"

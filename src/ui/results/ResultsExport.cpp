@@ -3,7 +3,7 @@
 #include "core/results/ExportFiles.h"
 #include "core/results/Printouts.h"
 #include "core/results/ResultsList.h"
-#include "core/results/ResultsTable.h"
+#include "core/results/SpreadsheetText.h"
 #include "core/results/TableSheet.h"
 #include "ui/system/Environment.h"
 

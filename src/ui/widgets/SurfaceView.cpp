@@ -1,7 +1,5 @@
 #include "ui/widgets/SurfaceView.h"
 
-#include "core/chooser/PictureLoading.h"
-
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -35,20 +33,4 @@ void SurfaceView::paintBorder(QPainter &painter)
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
-void LoadView::setPicture(const QImage &picture)
-{
-    m_picture = mirubena::stretchToView(picture, surfaceRect().size());
-    update();
-}
-
-void LoadView::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    if (m_picture.isNull())
-        painter.fillRect(surfaceRect(), palette().color(QPalette::Window));
-    else
-        painter.drawImage(surfaceRect().topLeft(), m_picture);
-    paintBorder(painter);
 }

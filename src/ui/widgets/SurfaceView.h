@@ -34,22 +34,3 @@ protected:
 private:
     QPointF toSurface(QPointF widgetPosition) const { return widgetPosition - QPointF(Border, Border); }
 };
-
-// Image1, the load view: the loaded picture stretched over the whole surface.
-class LoadView : public SurfaceView
-{
-    Q_OBJECT
-
-public:
-    using SurfaceView::SurfaceView;
-
-    // Stretches the picture to the surface once, aspect not kept.
-    void setPicture(const QImage &picture);
-    const QImage &picture() const { return m_picture; }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QImage m_picture;
-};

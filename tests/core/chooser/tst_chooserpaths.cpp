@@ -64,7 +64,7 @@ private slots:
     {
         QFETCH(QString, directory);
         QFETCH(QString, path);
-        QCOMPARE(ChooserPaths::joinChosenFile(directory, QStringLiteral("a.bmp")), path);
+        QCOMPARE(ChooserPaths::joinPath(directory, QStringLiteral("a.bmp")), path);
     }
 
     void rootHolding_data()

@@ -1,7 +1,7 @@
 // Writes a CSV of awkward record lines to the path given, for a CSV reader
 // that is not ours to read back (csv_roundtrip.py).
 #include "core/results/ExportFiles.h"
-#include "core/results/ResultsTable.h"
+#include "core/results/SpreadsheetText.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

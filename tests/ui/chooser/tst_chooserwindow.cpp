@@ -3,7 +3,7 @@
 
 #include "ui/chooser/Form2.h"
 #include "ui/widgets/MousePointer.h"
-#include "ui/widgets/SurfaceView.h"
+#include "ui/widgets/LoadView.h"
 
 #include <QComboBox>
 #include <QDir>

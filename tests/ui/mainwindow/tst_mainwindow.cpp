@@ -2,6 +2,7 @@
 
 #include "ui/results/Form3.h"
 #include "ui/widgets/CanvasView.h"
+#include "ui/widgets/LoadView.h"
 #include "ui/widgets/MousePointer.h"
 #include "ui/widgets/ProgressStrip.h"
 #include "ui/widgets/UpDownControl.h"

@@ -3,6 +3,7 @@
 #include "core/results/ResultsList.h"
 #include "ui/results/Form3.h"
 #include "ui/widgets/CanvasView.h"
+#include "ui/widgets/LoadView.h"
 #include "ui/widgets/ProgressStrip.h"
 
 #include <QLabel>
@@ -18,7 +19,7 @@ private slots:
     void commandsClearTheMeasurement_data()
     {
         QTest::addColumn<bool>("next");
-        QTest::newRow("redo (Command3)") << false;
+        QTest::newRow("start over (Command3)") << false;
         QTest::newRow("next specimen (Command2)") << true;
     }
     void commandsClearTheMeasurement()

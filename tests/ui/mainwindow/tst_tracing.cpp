@@ -2,6 +2,7 @@
 #include "support/MouseInput.h"
 
 #include "ui/widgets/CanvasView.h"
+#include "ui/widgets/LoadView.h"
 #include "ui/widgets/UpDownControl.h"
 
 #include <QLineEdit>

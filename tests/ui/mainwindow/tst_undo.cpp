@@ -6,6 +6,7 @@
 #include "core/measurement/SampleGrid.h"
 #include "ui/widgets/Balloon.h"
 #include "ui/widgets/CanvasView.h"
+#include "ui/widgets/LoadView.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,7 +1,6 @@
 #include "core/results/ExportFiles.h"
 #include "core/results/Printouts.h"
-#include "core/results/RecordFields.h"
-#include "core/results/ResultsTable.h"
+#include "core/results/SpreadsheetText.h"
 #include "support/FileSizeLimit.h"
 #include "support/PdfTools.h"
 
@@ -13,7 +12,7 @@
 
 using namespace mirubena;
 
-class TestResultsTable : public QObject
+class TestSpreadsheetText : public QObject
 {
     Q_OBJECT
 
@@ -238,5 +237,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestResultsTable)
-#include "tst_resultstable.moc"
+QTEST_MAIN(TestSpreadsheetText)
+#include "tst_spreadsheettext.moc"

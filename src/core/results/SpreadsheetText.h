@@ -6,10 +6,19 @@
 
 namespace mirubena {
 
-// The results as a table: a header row, then one row per record line split
-// into its columns (see recordColumns). A text cell that a spreadsheet would
+// The results list as a spreadsheet reads it: a header row, then one row per
+// record line split into its columns (see recordColumns). A text cell that a spreadsheet would
 // take for a formula (one starting with = + - @, a tab or a carriage return)
 // is written with a leading apostrophe; numbers are written as they are.
+
+// The columns a record line is split into, in order: mark, picture file,
+// area, specimen points, clock text.
+QStringList recordColumnHeaders();
+
+// Splits one line of the results list into those five columns. A line that
+// does not have the record's shape (anything loaded from a file may not)
+// comes back whole in the first column, the others empty.
+QStringList recordColumns(const QString &line);
 
 // Tab-separated lines ended by "\n", as spreadsheets paste from the clipboard.
 // Tabs and line breaks inside a field become blanks, so each field stays one

@@ -1,6 +1,6 @@
-#include "core/results/ResultsTable.h"
+#include "core/results/SpreadsheetText.h"
 
-#include "core/results/RecordFields.h"
+#include "core/measurement/MeasurementRecord.h"
 
 #include <QRegularExpression>
 
@@ -47,6 +47,20 @@ QString csvField(const QString &field)
 }
 
 } // namespace
+
+QStringList recordColumnHeaders()
+{
+    return {QStringLiteral("記号"), QStringLiteral("画像ファイル"), QStringLiteral("面積 (cm2)"),
+            QStringLiteral("点の数"), QStringLiteral("日時")};
+}
+
+QStringList recordColumns(const QString &line)
+{
+    const std::optional<MeasurementFields> fields = parseMeasurementRecord(line);
+    if (!fields)
+        return {line, QString(), QString(), QString(), QString()};
+    return {fields->mark, fields->fileName, fields->areaText, fields->specimenCount, fields->clockText};
+}
 
 QString tabSeparatedTable(const QStringList &lines)
 {
