@@ -6,8 +6,13 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <cmath>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace mirubena {
 
@@ -19,13 +24,17 @@ constexpr QRgb Red = Packed::toRgb(Packed::Red) & RGB_MASK;
 // The regions a black pixel can go to, as bits, so that ties add up.
 enum Region : unsigned { Neither = 1, RedRegion = 2, GreenRegion = 4 };
 
-// A non-black pixel's region.
+// A pixel's region, 0 for black, without branches: the search reads many.
 unsigned regionOf(QRgb rgb)
 {
-    return rgb == Red ? RedRegion : rgb == Green ? GreenRegion : Neither;
+    return unsigned(rgb != 0) * (1u + unsigned(rgb == Red) + 3u * unsigned(rgb == Green));
 }
 
-// Black pixels are shared out in sixths, so halves and thirds stay whole.
+// Black pixels are shared out in sixths, so halves and thirds stay whole:
+// each region of a tie gets 6 / (regions tied), by region bits. A table, as a
+// division or a bit count would cost more than the rest of the share.
+constexpr int SixthsEach[8] = {0, 6, 6, 3, 6, 3, 3, 2};
+
 struct Shares
 {
     long long red = 0;
@@ -33,7 +42,7 @@ struct Shares
 
     void give(unsigned regions)
     {
-        const long long each = 6 / std::popcount(regions);
+        const long long each = SixthsEach[regions & 7];
         if (regions & RedRegion)
             red += each;
         if (regions & GreenRegion)
@@ -54,8 +63,7 @@ struct Pixels
     {
         if (x < 0 || y < 0 || x >= width || y >= height)
             return Neither;
-        const QRgb rgb = reinterpret_cast<const QRgb *>(bits + y * stride)[x] & RGB_MASK;
-        return rgb == 0 ? 0 : regionOf(rgb);
+        return regionOf(reinterpret_cast<const QRgb *>(bits + y * stride)[x] & RGB_MASK);
     }
 };
 
@@ -92,11 +100,32 @@ const Neighbourhood &neighbourhood()
 }
 
 // The regions of the nearest non-black pixels to the black pixel (x, y), or
-// 0 when none lies within LocalReach.
-unsigned nearestRegions(const Pixels &pixels, int x, int y)
+// 0 when none lies within LocalReach. Away from the canvas edge the offsets
+// are read without bounds checks, as steps in memory.
+unsigned nearestRegions(const Pixels &pixels, const Neighbourhood &n, const std::vector<qsizetype> &steps, int x,
+                        int y)
 {
-    const Neighbourhood &n = neighbourhood();
+    const bool inside = x >= LocalReach && y >= LocalReach && x < pixels.width - LocalReach &&
+                        y < pixels.height - LocalReach;
     int begin = 0;
+    if (inside) {
+        const QRgb *centre = reinterpret_cast<const QRgb *>(pixels.bits + y * pixels.stride) + x;
+        // The four edge neighbours settle most outline pixels: read them at once.
+        const unsigned touching = regionOf(centre[steps[0]] & RGB_MASK) | regionOf(centre[steps[1]] & RGB_MASK) |
+                                  regionOf(centre[steps[2]] & RGB_MASK) | regionOf(centre[steps[3]] & RGB_MASK);
+        if (touching)
+            return touching;
+        begin = n.groupEnds[0];
+        for (auto end = n.groupEnds.begin() + 1; end != n.groupEnds.end(); ++end) {
+            unsigned found = 0;
+            for (int i = begin; i < *end; ++i)
+                found |= regionOf(centre[steps[i]] & RGB_MASK);
+            if (found)
+                return found;
+            begin = *end;
+        }
+        return 0;
+    }
     for (const int end : n.groupEnds) {
         unsigned found = 0;
         for (int i = begin; i < end; ++i)
@@ -215,10 +244,43 @@ void shareFarPixels(const Pixels &pixels, const std::vector<QPoint> &far, Shares
     }
 }
 
-// Pixels per block of the counting pass: wide enough for the compiler to
-// count a block with vector instructions, narrow enough that the few blocks an
-// outline crosses are cheap to look at again.
-constexpr int Block = 16;
+// Four pixels at a time through the counting pass, in whatever vector
+// registers the machine has.
+using Lanes = quint32 __attribute__((vector_size(16)));
+using LaneCounts = qint32 __attribute__((vector_size(16)));
+using LanePairs = quint64 __attribute__((vector_size(16)));
+constexpr int LaneCount = 4;
+
+// Pixels per block of the counting pass: the pass asks once a block whether
+// it holds black, and looks again only at the few blocks an outline crosses.
+constexpr int LanesPerBlock = 8;
+constexpr int BlockWidth = LanesPerBlock * LaneCount;
+
+Lanes loadLanes(const QRgb *pixels)
+{
+    Lanes lanes;
+    std::memcpy(&lanes, pixels, sizeof lanes);
+    return lanes;
+}
+
+bool anyLane(LaneCounts lanes)
+{
+    const LanePairs pairs = LanePairs(lanes);
+    return (pairs[0] | pairs[1]) != 0;
+}
+
+// Bit i set for each lane i that is all ones.
+unsigned laneBits(LaneCounts lanes)
+{
+#if defined(__SSE2__)
+    return unsigned(_mm_movemask_ps(_mm_castsi128_ps(__m128i(lanes))));
+#else
+    unsigned bits = 0;
+    for (int i = 0; i < LaneCount; ++i)
+        bits |= unsigned(lanes[i] & 1) << i;
+    return bits;
+#endif
+}
 
 } // namespace
 
@@ -226,46 +288,62 @@ CorrectedAreas correctedPixelAreas(const QImage &input)
 {
     const QImage canvas = input.depth() == 32 ? input : input.convertToFormat(QImage::Format_RGB32);
     const Pixels pixels{canvas.constBits(), canvas.bytesPerLine(), canvas.width(), canvas.height()};
+    const Neighbourhood &n = neighbourhood();
+    std::vector<qsizetype> steps(n.offsets.size());
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        steps[i] = n.offsets[i].y() * (pixels.stride / qsizetype(sizeof(QRgb))) + n.offsets[i].x();
+
     long long green = 0, red = 0;
     Shares shares;
     std::vector<QPoint> far;
-
+    const auto shareOne = [&](int x, int y) {
+        if (const unsigned regions = nearestRegions(pixels, n, steps, x, y))
+            shares.give(regions);
+        else
+            far.push_back(QPoint(x, y));
+    };
     const auto shareBlack = [&](const QRgb *row, int from, int to, int y) {
-        for (int x = from; x < to; ++x) {
-            if ((row[x] & RGB_MASK) != 0)
-                continue;
-            if (const unsigned regions = nearestRegions(pixels, x, y))
-                shares.give(regions);
-            else
-                far.push_back(QPoint(x, y));
-        }
+        for (int x = from; x < to; ++x)
+            if ((row[x] & RGB_MASK) == 0)
+                shareOne(x, y);
     };
 
+    // The pass counts the colours with vector compares (a lane that matches is
+    // all ones, -1) and looks again only at the few groups of pixels with black.
+    const Lanes mask = {RGB_MASK, RGB_MASK, RGB_MASK, RGB_MASK};
+    const Lanes greens = {Green, Green, Green, Green};
+    const Lanes reds = {Red, Red, Red, Red};
+    const int whole = pixels.width / BlockWidth * BlockWidth;
     for (int y = 0; y < pixels.height; ++y) {
         const QRgb *row = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
-        int g = 0, r = 0;
-        int x = 0;
-        for (; x + Block <= pixels.width; x += Block) {
-            int blockGreen = 0, blockRed = 0, blockBlack = 0;
-            for (int i = 0; i < Block; ++i) {
-                const QRgb p = row[x + i] & RGB_MASK;
-                blockGreen += p == Green;
-                blockRed += p == Red;
-                blockBlack += p == 0;
+        LaneCounts g = {}, r = {};
+        for (int x = 0; x < whole; x += BlockWidth) {
+            Lanes block[LanesPerBlock];
+            LaneCounts black = {};
+            for (int i = 0; i < LanesPerBlock; ++i) {
+                block[i] = loadLanes(row + x + i * LaneCount) & mask;
+                g += block[i] == greens;
+                r += block[i] == reds;
+                black |= block[i] == 0;
             }
-            g += blockGreen;
-            r += blockRed;
-            if (blockBlack)
-                shareBlack(row, x, x + Block, y);
+            if (!anyLane(black))
+                continue;
+            // One bit per black pixel: visiting the set bits costs no guess
+            // per pixel.
+            for (int i = 0; i < LanesPerBlock; ++i) {
+                const LaneCounts blackHere = block[i] == 0;
+                for (unsigned bits = laneBits(blackHere); bits; bits &= bits - 1)
+                    shareOne(x + i * LaneCount + std::countr_zero(bits), y);
+            }
         }
-        for (int i = x; i < pixels.width; ++i) {
-            const QRgb p = row[i] & RGB_MASK;
-            g += p == Green;
-            r += p == Red;
+        green -= g[0] + g[1] + g[2] + g[3];
+        red -= r[0] + r[1] + r[2] + r[3];
+        for (int x = whole; x < pixels.width; ++x) {
+            const QRgb p = row[x] & RGB_MASK;
+            green += p == Green;
+            red += p == Red;
         }
-        shareBlack(row, x, pixels.width, y);
-        green += g;
-        red += r;
+        shareBlack(row, whole, pixels.width, y);
     }
     if (!far.empty())
         shareFarPixels(pixels, far, shares);
