@@ -296,7 +296,19 @@ CorrectedAreas correctedPixelAreas(const QImage &input)
     long long green = 0, red = 0;
     Shares shares;
     std::vector<QPoint> far;
+    const qsizetype rowStep = pixels.stride / qsizetype(sizeof(QRgb));
     const auto shareOne = [&](int x, int y) {
+        // Most outline pixels touch a colour at an edge: settled here, with
+        // no call and no bounds check when not at the canvas edge.
+        if (x > 0 && y > 0 && x < pixels.width - 1 && y < pixels.height - 1) {
+            const QRgb *centre = reinterpret_cast<const QRgb *>(pixels.bits + y * pixels.stride) + x;
+            const unsigned touching = regionOf(centre[-rowStep] & RGB_MASK) | regionOf(centre[-1] & RGB_MASK) |
+                                      regionOf(centre[1] & RGB_MASK) | regionOf(centre[rowStep] & RGB_MASK);
+            if (touching) {
+                shares.give(touching);
+                return;
+            }
+        }
         if (const unsigned regions = nearestRegions(pixels, n, steps, x, y))
             shares.give(regions);
         else
