@@ -330,20 +330,19 @@ CorrectedAreas correctedPixelAreas(const QImage &input)
         const QRgb *row = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
         LaneCounts g = {}, r = {};
         for (int x = 0; x < whole; x += BlockWidth) {
-            Lanes block[LanesPerBlock];
             LaneCounts black = {};
             for (int i = 0; i < LanesPerBlock; ++i) {
-                block[i] = loadLanes(row + x + i * LaneCount) & mask;
-                g += block[i] == greens;
-                r += block[i] == reds;
-                black |= block[i] == 0;
+                const Lanes lanes = loadLanes(row + x + i * LaneCount) & mask;
+                g += lanes == greens;
+                r += lanes == reds;
+                black |= lanes == 0;
             }
             if (!anyLane(black))
                 continue;
             // One bit per black pixel: visiting the set bits costs no guess
             // per pixel.
             for (int i = 0; i < LanesPerBlock; ++i) {
-                const LaneCounts blackHere = block[i] == 0;
+                const LaneCounts blackHere = (loadLanes(row + x + i * LaneCount) & mask) == 0;
                 for (unsigned bits = laneBits(blackHere); bits; bits &= bits - 1)
                     shareOne(x + i * LaneCount + std::countr_zero(bits), y);
             }
