@@ -4,8 +4,10 @@
 #include "support/CanvasArt.h"
 
 #include <QPolygon>
+#include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace mirubena;
@@ -213,6 +215,76 @@ private slots:
                  qPrintable(QStringLiteral("red %1 against %2").arg(corrected.red).arg(trueRed)));
         // The fixture shows the fault the correction mends.
         QVERIFY(trueGreen - double(coloured.green) > tolerance);
+    }
+
+    // Random canvases of colour patches under black strokes and blots of every
+    // width, some wider than the quick search reaches, against the rule
+    // itself worked out the slow way: every non-black pixel and the ring
+    // beyond the edge compared with every black pixel.
+    void agreesWithEveryPixelCompared()
+    {
+        QRandomGenerator random(2126);
+        const QRgb colours[] = {Packed::toRgb(Packed::Red), Packed::toRgb(Packed::Green),
+                                Packed::toRgb(Packed::White), qRgb(10, 20, 30)};
+        for (int round = 0; round < 40; ++round) {
+            RasterCanvas canvas(QSize(36 + random.bounded(12), 30 + random.bounded(12)));
+            QImage &image = canvas.pixels();
+            for (int patch = 0; patch < 6; ++patch) {
+                const QRect r(random.bounded(image.width()), random.bounded(image.height()), 4 + random.bounded(20),
+                              4 + random.bounded(20));
+                const QRgb colour = colours[random.bounded(4)];
+                for (int y = r.top(); y <= std::min(r.bottom(), image.height() - 1); ++y)
+                    for (int x = r.left(); x <= std::min(r.right(), image.width() - 1); ++x)
+                        image.setPixel(x, y, colour);
+            }
+            for (int stroke = 0; stroke < 4; ++stroke) {
+                canvas.setDrawWidth(1 + random.bounded(round % 4 == 0 ? 30 : 6));
+                canvas.line(QPoint(random.bounded(image.width()), random.bounded(image.height())),
+                            QPoint(random.bounded(image.width()), random.bounded(image.height())), Packed::Black);
+            }
+
+            // Shares in sixths, the slow way.
+            long long red = 0, green = 0;
+            const int w = image.width(), h = image.height();
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    const QRgb p = image.pixel(x, y) & RGB_MASK;
+                    if (p != 0) {
+                        red += p == (Packed::toRgb(Packed::Red) & RGB_MASK) ? 6 : 0;
+                        green += p == (Packed::toRgb(Packed::Green) & RGB_MASK) ? 6 : 0;
+                        continue;
+                    }
+                    const int edge = std::min({x + 1, y + 1, w - x, h - y});
+                    int nearest = edge * edge;
+                    bool toRed = false, toGreen = false, toNeither = true;
+                    for (int v = 0; v < h; ++v) {
+                        for (int u = 0; u < w; ++u) {
+                            const QRgb q = image.pixel(u, v) & RGB_MASK;
+                            if (q == 0)
+                                continue;
+                            const int d = (u - x) * (u - x) + (v - y) * (v - y);
+                            if (d > nearest)
+                                continue;
+                            if (d < nearest) {
+                                nearest = d;
+                                toRed = toGreen = toNeither = false;
+                            }
+                            const bool isRed = q == (Packed::toRgb(Packed::Red) & RGB_MASK);
+                            const bool isGreen = q == (Packed::toRgb(Packed::Green) & RGB_MASK);
+                            toRed |= isRed;
+                            toGreen |= isGreen;
+                            toNeither |= !isRed && !isGreen;
+                        }
+                    }
+                    const int tied = int(toRed) + int(toGreen) + int(toNeither);
+                    red += toRed ? 6 / tied : 0;
+                    green += toGreen ? 6 / tied : 0;
+                }
+            }
+            const CorrectedAreas areas = correctedPixelAreas(image);
+            QCOMPARE(areas.red, double(red) / 6);
+            QCOMPARE(areas.green, double(green) / 6);
+        }
     }
 
     void specimenArea_data()
