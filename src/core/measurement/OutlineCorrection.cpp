@@ -31,8 +31,8 @@ unsigned regionOf(QRgb rgb)
 }
 
 // Black pixels are shared out in sixths, so halves and thirds stay whole:
-// each region of a tie gets 6 / (regions tied), by region bits. A table, as a
-// division or a bit count would cost more than the rest of the share.
+// each region of a tie gets 6 / (regions tied), looked up by region bits
+// rather than divided out for every pixel.
 constexpr int SixthsEach[8] = {0, 6, 6, 3, 6, 3, 3, 2};
 
 struct Shares
