@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <cmath>
 #include <vector>
@@ -326,9 +327,14 @@ CorrectedAreas correctedPixelAreas(const QImage &input)
     const Lanes greens = {Green, Green, Green, Green};
     const Lanes reds = {Red, Red, Red, Red};
     const int whole = pixels.width / BlockWidth * BlockWidth;
+    // The blocks of a row that hold black, shared out after the row is
+    // counted, so that no call interrupts the vector loop (a call would make
+    // it keep its counts in memory).
+    std::vector<int> blackBlocks(std::size_t(whole / BlockWidth) + 1);
     for (int y = 0; y < pixels.height; ++y) {
         const QRgb *row = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
         LaneCounts g = {}, r = {};
+        int blocksWithBlack = 0;
         for (int x = 0; x < whole; x += BlockWidth) {
             LaneCounts black = {};
             for (int i = 0; i < LanesPerBlock; ++i) {
@@ -337,18 +343,21 @@ CorrectedAreas correctedPixelAreas(const QImage &input)
                 r += lanes == reds;
                 black |= lanes == 0;
             }
-            if (!anyLane(black))
-                continue;
-            // One bit per black pixel: visiting the set bits costs no guess
-            // per pixel.
-            for (int i = 0; i < LanesPerBlock; ++i) {
-                const LaneCounts blackHere = (loadLanes(row + x + i * LaneCount) & mask) == 0;
-                for (unsigned bits = laneBits(blackHere); bits; bits &= bits - 1)
-                    shareOne(x + i * LaneCount + std::countr_zero(bits), y);
-            }
+            blackBlocks[std::size_t(blocksWithBlack)] = x;
+            blocksWithBlack += anyLane(black);
         }
         green -= g[0] + g[1] + g[2] + g[3];
         red -= r[0] + r[1] + r[2] + r[3];
+        // One bit per black pixel: visiting the set bits costs no guess per
+        // pixel.
+        for (int b = 0; b < blocksWithBlack; ++b) {
+            const int x = blackBlocks[std::size_t(b)];
+            std::uint32_t bits = 0;
+            for (int i = 0; i < LanesPerBlock; ++i)
+                bits |= laneBits((loadLanes(row + x + i * LaneCount) & mask) == 0) << (i * LaneCount);
+            for (; bits; bits &= bits - 1)
+                shareOne(x + std::countr_zero(bits), y);
+        }
         for (int x = whole; x < pixels.width; ++x) {
             const QRgb p = row[x] & RGB_MASK;
             green += p == Green;
