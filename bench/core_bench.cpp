@@ -1,6 +1,8 @@
 #include "core/canvas/FloodFill.h"
 #include "core/canvas/RasterCanvas.h"
 #include "core/canvas/StripSurface.h"
+#include "core/measurement/OutlineCorrection.h"
+#include "core/measurement/PixelCount.h"
 #include "core/measurement/PointCount.h"
 #include "floors.h"
 
@@ -123,16 +125,18 @@ void BM_LineWidth(benchmark::State &state)
 }
 BENCHMARK(BM_LineWidth)->Arg(1)->Arg(3)->Arg(10);
 
-// A canvas as a measurement leaves it: a red square and a green blob.
-RasterCanvas markedCanvas()
+// A canvas as a measurement leaves it: a red square and a green blob, the
+// square traced at the given width, the blob one pixel wider.
+RasterCanvas markedCanvas(int width = 1)
 {
     RasterCanvas canvas(CanvasSize);
+    canvas.setDrawWidth(width);
     const QPoint square[] = {{20, 20}, {120, 20}, {120, 120}, {20, 120}, {20, 20}};
     canvas.setPoint(square[0]);
     for (const QPoint &p : square)
         canvas.lineTo(p);
     canvas.floodFill(QPoint(70, 70), Packed::Red);
-    canvas.setDrawWidth(2);
+    canvas.setDrawWidth(width + 1);
     canvas.setPoint(QPoint(300, 100));
     for (int a = 0; a <= 360; a += 10)
         canvas.lineTo(
@@ -213,5 +217,51 @@ BENCHMARK(BM_GridLoopTurbo)->Unit(benchmark::kMicrosecond);
 const floors::FloorOf countAlone("BM_CountNormalAlone", "BM_GridLoopNormal");
 const floors::FloorOf countNormal("BM_CountNormal", "BM_GridLoopNormal");
 const floors::FloorOf countTurbo("BM_CountTurbo", "BM_GridLoopTurbo");
+
+// The outline correction beside the whole-canvas pixel count it extends: the
+// same pass over every pixel, plus a look around each black one. Width 1 is
+// the default pen, 5 a wide one with five times the black pixels.
+void correctOutlines(benchmark::State &state, int width)
+{
+    const RasterCanvas canvas = markedCanvas(width);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(correctedPixelAreas(canvas.image()));
+    state.SetItemsProcessed(state.iterations() * CanvasSize.width() * CanvasSize.height());
+}
+
+void countEveryPixel(benchmark::State &state, int width)
+{
+    const RasterCanvas canvas = markedCanvas(width);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(countPixels(canvas.image()));
+    state.SetItemsProcessed(state.iterations() * CanvasSize.width() * CanvasSize.height());
+}
+
+void BM_OutlineCorrection(benchmark::State &state)
+{
+    correctOutlines(state, 1);
+}
+BENCHMARK(BM_OutlineCorrection)->Unit(benchmark::kMicrosecond);
+
+void BM_OutlineCorrectionWidth5(benchmark::State &state)
+{
+    correctOutlines(state, 5);
+}
+BENCHMARK(BM_OutlineCorrectionWidth5)->Unit(benchmark::kMicrosecond);
+
+void BM_CountPixels(benchmark::State &state)
+{
+    countEveryPixel(state, 1);
+}
+BENCHMARK(BM_CountPixels)->Unit(benchmark::kMicrosecond);
+
+void BM_CountPixelsWidth5(benchmark::State &state)
+{
+    countEveryPixel(state, 5);
+}
+BENCHMARK(BM_CountPixelsWidth5)->Unit(benchmark::kMicrosecond);
+
+const floors::FloorOf outlines("BM_OutlineCorrection", "BM_CountPixels");
+const floors::FloorOf outlinesWide("BM_OutlineCorrectionWidth5", "BM_CountPixelsWidth5");
 
 } // namespace

@@ -19,8 +19,8 @@ namespace {
 
 const QString LeakHint =
     QStringLiteral("ぬりつぶしが画面のはしまで広がりました。\n線にすき間がないか見て、Ctrl+Z でもどせます");
-const QString SmallReferenceHint = QStringLiteral(
-    "基準の図形が小さいので、結果はあまり正確ではありません。もっと大きな基準図形を使うと精度が上がります。");
+const QString SmallReferenceHint = QStringLiteral("基準の図形が小さいので、結果はあまり正確ではありません。\n"
+                                                  "基準の図形を大きくすると、もっと正確になります。");
 
 void mark(Form1 &form, QPoint inside, Qt::KeyboardModifier modifier)
 {
