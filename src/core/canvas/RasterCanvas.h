@@ -39,7 +39,8 @@ public:
     QPoint currentPoint() const { return m_current; }
 
     // Bounded flood fill with colour: 4-connected, stops only at pixels of
-    // the border colour and at the canvas edges.
+    // the border colour and at the canvas edges. Gives the bounding box of the
+    // region it reached (empty when the seed is outside or on the border).
     QRect floodFill(QPoint seed, PackedColor colour, PackedColor border = Packed::Black);
 
 private:

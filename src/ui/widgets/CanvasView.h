@@ -21,7 +21,6 @@ public:
 
     // A transparent layer of the canvas's size, or a null image for none.
     void setSampleGrid(const QImage &layer);
-    const QImage &sampleGrid() const { return m_sampleGrid; }
     void setSampleGridShown(bool shown);
     bool sampleGridShown() const { return m_sampleGridShown; }
 

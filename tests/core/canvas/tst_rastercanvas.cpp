@@ -91,34 +91,44 @@ private slots:
         QTest::addColumn<QPoint>("seed");
         QTest::addColumn<int>("colour");
         QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QRect>("changed"); // the region's bounding box, as the view repaints it
 
         const QStringList box{"........", ".#####..", ".#...#..", ".#...#..", ".#####..", "........"};
-        QTest::newRow("seeded on black changes nothing") << box << QPoint(1, 1) << int(Packed::Red) << box;
-        QTest::newRow("seeded outside the canvas") << box << QPoint(-1, 3) << int(Packed::Red) << box;
+        QTest::newRow("seeded on black changes nothing") << box << QPoint(1, 1) << int(Packed::Red) << box
+            << QRect();
+        QTest::newRow("seeded outside the canvas") << box << QPoint(-1, 3) << int(Packed::Red) << box
+            << QRect();
         QTest::newRow("inside paints exactly the inside")
             << box << QPoint(3, 2) << int(Packed::Red)
-            << QStringList{"........", ".#####..", ".#rrr#..", ".#rrr#..", ".#####..", "........"};
+            << QStringList{"........", ".#####..", ".#rrr#..", ".#rrr#..", ".#####..", "........"}
+            << QRect(2, 2, 3, 2);
         QTest::newRow("outside paints the background up to the edges")
             << box << QPoint(7, 5) << int(Packed::Green)
-            << QStringList{"gggggggg", "g#####gg", "g#...#gg", "g#...#gg", "g#####gg", "gggggggg"};
+            << QStringList{"gggggggg", "g#####gg", "g#...#gg", "g#...#gg", "g#####gg", "gggggggg"}
+            << QRect(0, 0, 8, 6);
         QTest::newRow("green over red turns the whole region green")
             << QStringList{"#####", "#rr.#", "#r.r#", "#####"} << QPoint(1, 1) << int(Packed::Green)
-            << QStringList{"#####", "#ggg#", "#ggg#", "#####"};
+            << QStringList{"#####", "#ggg#", "#ggg#", "#####"}
+            << QRect(1, 1, 3, 2);
         QTest::newRow("refilling with the same colour walks through it")
             << QStringList{"#####", "#r.r#", "#rrr#", "#####"} << QPoint(1, 1) << int(Packed::Red)
-            << QStringList{"#####", "#rrr#", "#rrr#", "#####"};
+            << QStringList{"#####", "#rrr#", "#rrr#", "#####"}
+            << QRect(1, 1, 3, 2);
         QTest::newRow("diagonal-only outline holds")
             << QStringList{"...#...", "..#.#..", ".#...#.", "#.....#", ".#...#.", "..#.#..", "...#..."}
             << QPoint(3, 3) << int(Packed::Red)
-            << QStringList{"...#...", "..#r#..", ".#rrr#.", "#rrrrr#", ".#rrr#.", "..#r#..", "...#..."};
+            << QStringList{"...#...", "..#r#..", ".#rrr#.", "#rrrrr#", ".#rrr#.", "..#r#..", "...#..."}
+            << QRect(1, 1, 5, 5);
         QTest::newRow("one-pixel region") << QStringList{"###", "#.#", "###"} << QPoint(1, 1)
-                                          << int(Packed::Green) << QStringList{"###", "#g#", "###"};
+                                          << int(Packed::Green) << QStringList{"###", "#g#", "###"}
+            << QRect(1, 1, 1, 1);
         QTest::newRow("spiral reaches round every turn")
             << QStringList{"#########", "#.......#", "#.#####.#", "#.#...#.#", "#.#.#.#.#",
                            "#.#.#...#", "#.#.#####", "#.#......", "#########"}
             << QPoint(3, 3) << int(Packed::Red)
             << QStringList{"#########", "#rrrrrrr#", "#r#####r#", "#r#rrr#r#", "#r#r#r#r#",
-                           "#r#r#rrr#", "#r#r#####", "#r#rrrrrr", "#########"};
+                           "#r#r#rrr#", "#r#r#####", "#r#rrrrrr", "#########"}
+            << QRect(1, 1, 8, 7);
     }
     void fill()
     {
@@ -126,8 +136,9 @@ private slots:
         QFETCH(QPoint, seed);
         QFETCH(int, colour);
         QFETCH(QStringList, after);
+        QFETCH(QRect, changed);
         RasterCanvas canvas = fromArt(before);
-        canvas.floodFill(seed, colour);
+        QCOMPARE(canvas.floodFill(seed, colour), changed);
         QCOMPARE(toArt(canvas), after);
     }
 

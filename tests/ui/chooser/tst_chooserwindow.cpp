@@ -65,6 +65,15 @@ QStringList itemsOf(const QListWidget *list)
     return texts;
 }
 
+// Clicks the row that ends with text, as a user picks it before pressing a key.
+void select(QListWidget *list, const QString &text)
+{
+    const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchEndsWith);
+    QVERIFY2(!found.isEmpty(), qPrintable(text));
+    list->scrollToItem(found.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+}
+
 void doubleClick(QListWidget *list, const QString &text)
 {
     const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchEndsWith);
@@ -134,6 +143,36 @@ private slots:
             doubleClick(chooser->Dir1, QStringLiteral("pics"));
             QCOMPARE(chooser->File1->count(), 7);
         });
+    }
+
+    // The Enter key of the main keyboard and of the number pad both do in a
+    // list what a double-click does: open the folder, load the picture.
+    void enterInTheListsActsAsADoubleClick_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("number pad Enter") << int(Qt::Key_Enter);
+    }
+    void enterInTheListsActsAsADoubleClick()
+    {
+        QFETCH(int, key);
+        MainWindowHarness h;
+        bool closed = false;
+        openChooser(h, [&](Form2 *chooser) {
+            select(chooser->Dir1, QStringLiteral("autumn"));
+            QCOMPARE(chooser->directoryPath(), m_folder.pics); // a click alone opens nothing
+            QTest::keyClick(chooser->Dir1, Qt::Key(key));
+            QCOMPARE(chooser->directoryPath(), m_folder.file(QStringLiteral("autumn")));
+            select(chooser->Dir1, QStringLiteral("pics"));
+            QTest::keyClick(chooser->Dir1, Qt::Key(key));
+            QCOMPARE(chooser->directoryPath(), m_folder.pics);
+            select(chooser->File1, QStringLiteral("scan.bmp"));
+            QVERIFY(chooser->isVisible());
+            QTest::keyClick(chooser->File1, Qt::Key(key));
+            closed = !chooser->isVisible();
+        });
+        QVERIFY(closed);
+        QCOMPARE(h.form.Text6->text(), QStringLiteral("scan.bmp"));
     }
 
     void doubleClickLoadsThePicture_data()
