@@ -1,0 +1,99 @@
+#include "core/canvas/PackedColor.h"
+#include "core/measurement/Measurement.h"
+
+#include <QTest>
+
+using namespace mirubena;
+
+namespace {
+
+// A square outline traced with the pen, with its inside filled red by a
+// Shift-click and the outside green by a Ctrl-click: every grid point on it
+// is of one colour or the other but for the outline's.
+void markSquare(Measurement &m)
+{
+    Tracer &pen = m.tracer();
+    pen.loadViewPressed(QPointF(100, 100), Qt::RightButton);
+    pen.loadViewReleased(QPointF(200, 100), Qt::RightButton);
+    pen.loadViewPressed(QPointF(200, 100), Qt::RightButton);
+    pen.loadViewReleased(QPointF(200, 200), Qt::RightButton);
+    pen.loadViewPressed(QPointF(200, 200), Qt::RightButton);
+    pen.loadViewReleased(QPointF(100, 200), Qt::RightButton);
+    pen.loadViewPressed(QPointF(100, 200), Qt::RightButton);
+    pen.loadViewReleased(QPointF(100, 100), Qt::RightButton);
+    pen.loadViewPressed(QPointF(100, 100), Qt::LeftButton);
+    pen.loadViewReleased(QPointF(100, 100), Qt::LeftButton);
+    pen.canvasPressed(QPointF(150, 150), Qt::ShiftModifier);
+    pen.canvasReleased();
+}
+
+} // namespace
+
+// The measurement owns the canvas, its history, the pen and the last count;
+// these check that they stay together through counting, undo and clearing.
+class TestMeasurement : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void countKeepsWhatItCounted()
+    {
+        Measurement m(QSize(455, 399));
+        markSquare(m);
+        const Measurement::Count &count = m.count(CountMode::Normal);
+        QCOMPARE(count.mode, &CountMode::Normal);
+        // The square's inside runs from 101 to 199 on both axes: 49 even
+        // coordinates each way hold red grid points (the dot at the click is
+        // black and takes the centre point, 150, 150).
+        QCOMPARE(count.counts.red, 49LL * 49 - 1);
+        QCOMPARE(count.counts.green, 0LL);
+        QVERIFY(m.lastCount());
+        QCOMPARE(m.lastCount()->canvas, m.canvas().image());
+        QVERIFY(!m.countIsOld());
+    }
+
+    void undoAfterACountMakesItOld()
+    {
+        Measurement m(QSize(455, 399));
+        markSquare(m);
+        m.count(CountMode::Turbo);
+        const QImage counted = m.canvas().image().copy();
+        QVERIFY(!m.undo().isEmpty());
+        QVERIFY(m.countIsOld());
+        QCOMPARE(m.lastCount()->canvas, counted); // the counted canvas is kept as it was
+        QVERIFY(!m.redo().isEmpty());
+        QVERIFY(!m.countIsOld());
+    }
+
+    void noCountIsNeverOld()
+    {
+        Measurement m(QSize(455, 399));
+        markSquare(m);
+        QVERIFY(!m.lastCount());
+        QVERIFY(!m.countIsOld());
+    }
+
+    void clearingTakesTheHistoryWithIt_data()
+    {
+        QTest::addColumn<bool>("startOver");
+        QTest::newRow("clear keeps the count") << false;
+        QTest::newRow("start over forgets it") << true;
+    }
+    void clearingTakesTheHistoryWithIt()
+    {
+        QFETCH(bool, startOver);
+        Measurement m(QSize(455, 399));
+        markSquare(m);
+        m.count(CountMode::Normal);
+        QCOMPARE(startOver ? m.startOver() : m.clear(), QRect(0, 0, 455, 399));
+        for (int y = 0; y < 399; y += 7)
+            for (int x = 0; x < 455; x += 7)
+                QCOMPARE(m.canvas().point(x, y), Packed::White);
+        QVERIFY(!m.history().canUndo());
+        QVERIFY(m.undo().isEmpty()); // nothing of the old marking comes back
+        QCOMPARE(bool(m.lastCount()), !startOver);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMeasurement)
+#include "tst_measurement.moc"
