@@ -11,8 +11,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#endif
 
 using namespace mirubena;
 
@@ -126,6 +128,9 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("測定結果.csv"));
         QVERIFY(writeExportFile(path, "old").isEmpty());
+#ifndef Q_OS_UNIX
+        QSKIP("Windows has no file-size limit to make the write fail");
+#else
         rlimit saved{};
         getrlimit(RLIMIT_FSIZE, &saved);
         const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
@@ -140,6 +145,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("old"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"測定結果.csv"});
+#endif
     }
 
     void pdfOfTheListPrintout()
