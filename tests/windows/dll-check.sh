@@ -13,6 +13,7 @@ system_dlls=" advapi32.dll comctl32.dll comdlg32.dll crypt32.dll d3d11.dll d3d9.
  rpcrt4.dll setupapi.dll shell32.dll shlwapi.dll user32.dll userenv.dll uxtheme.dll version.dll
  winmm.dll winspool.drv ws2_32.dll wtsapi32.dll mpr.dll authz.dll bcrypt.dll secur32.dll shcore.dll
  d2d1.dll dcomp.dll uiautomationcore.dll oleacc.dll usp10.dll "
+system_dlls=" $(echo $system_dlls) "
 shipped=" $(cd "$package" && ls | tr 'A-Z' 'a-z' | tr '\n' ' ') "
 
 missing=0

@@ -41,7 +41,8 @@ installed="$WINEPREFIX/drive_c/Program Files/ミルベナ"
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/ミルベナ.lnk"
 [ -f "$shortcut" ] || fail "no start-menu entry ミルベナ"
 # The entry starts the program with --documents (UTF-16 in the link).
-grep -qa -- "$(printf -- '-\0-\0d\0o\0c\0u\0m\0e\0n\0t\0s')" "$shortcut" || fail "the start-menu entry does not pass --documents"
+python3 -c 'import sys; sys.exit("--documents".encode("utf-16-le") not in open(sys.argv[1], "rb").read())' "$shortcut" ||
+    fail "the start-menu entry does not pass --documents"
 wine "$installed/uninstall.exe" /S _?="$(winepath -w "$installed")" >uninstall.log 2>&1 || fail "the uninstaller failed"
 wineserver -w
 [ ! -f "$installed/mirubena.exe" ] || fail "the uninstaller left mirubena.exe"

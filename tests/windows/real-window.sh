@@ -16,6 +16,9 @@ need_tools Xvfb xdotool wine import
 # Wine's desktop belongs to the display it first started on: the tests before
 # ran without one.
 wineserver -k 2>/dev/null; wineserver -w 2>/dev/null
+# The real windows platform, not the test programs' offscreen one.
+wine reg delete 'HKCU\Environment' /v QT_QPA_PLATFORM /f >/dev/null 2>&1
+wineserver -w 2>/dev/null
 start_xsession
 trap 'wineserver -k 2>/dev/null; stop_xsession' EXIT
 
@@ -26,7 +29,9 @@ folder="$user_dir/ミルベナ"
 rm -rf "$folder"; mkdir -p "$folder"
 wine "$helper" pictures "$(winepath -w "$folder")" >"$work/helper.log" 2>&1 || fail "could not write the test pictures"
 [ -s "$folder/leaf.bmp" ] && [ -s "$folder/leaf.jpg" ] || fail "the test pictures are missing"
-layout=$(wine "$helper" layout 2>/dev/null | tr -d '\r') || fail "could not read the windows' layout"
+layout=$(wine "$helper" layout "$(winepath -w "$folder")" 2>/dev/null | tr -d '\r') ||
+    fail "could not read the windows' layout"
+[[ "$layout" == *File1_2_y=* ]] || fail "the chooser does not list both pictures: $layout"
 eval "$layout"
 
 # Started elsewhere: --documents must take it to Documents\ミルベナ.
@@ -39,17 +44,16 @@ xdotool windowsize "$main" 1020 730
 sleep 1.5
 read -r mx my < <(origin_of "$main")
 
-# Picks a file in the chooser by its place in the list (1 = first), as a
-# pupil does with the keyboard: Tab to the file list, down, Enter.
+# Picks a file in the chooser by its row (1 = first), with a double click as
+# a pupil does.
 choose() {
-    local chooser
+    local chooser cx cy x y
     chooser=$(window_of "画像指定") || fail "the chooser did not open"
     sleep 1.5
-    xdotool windowactivate --sync "$chooser" 2>/dev/null || xdotool windowfocus --sync "$chooser" 2>/dev/null
+    read -r cx cy < <(origin_of "$chooser")
+    eval "x=\$File1_${1}_x y=\$File1_${1}_y"
     import -window root "$shots/wine-chooser-$1.png"
-    xdotool key Tab Tab
-    for _ in $(seq "$1"); do xdotool key Down; done
-    xdotool key Return
+    xdotool mousemove --sync $((cx + x)) $((cy + y)) click --repeat 2 --delay 80 1
     sleep 2
     xdotool search --name "^画像指定\$" >/dev/null 2>&1 && fail "the chooser did not load picture $1"
 }

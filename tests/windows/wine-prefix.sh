@@ -2,6 +2,7 @@
 # Makes the Wine prefix the Windows tests of one run share, fresh each run:
 #   - the two window fonts, ＭＳ ゴシック and ＭＳ Ｐゴシック, which Wine lacks,
 #     stand for the system's IPA (or VL) Gothic fonts, as they do on Linux;
+#   - the test programs run on Qt's offscreen platform;
 #   - the user's Documents (and the other folders Wine links to the home
 #     folder) are folders inside the prefix, away from whoever runs the tests.
 #   wine-prefix.sh PREFIX
@@ -28,6 +29,10 @@ pgothic=$(pick "IPAPGothic" "VL PGothic")
 replacements='HKCU\Software\Wine\Fonts\Replacements'
 wine reg add "$replacements" /v "ＭＳ ゴシック" /t REG_SZ /d "$gothic" /f >>"$prefix.log" 2>&1
 wine reg add "$replacements" /v "ＭＳ Ｐゴシック" /t REG_SZ /d "$pgothic" /f >>"$prefix.log" 2>&1
+# Wine leaves the QT_ variables of the Unix environment out, so the test
+# programs' offscreen platform is set in the prefix's own environment (the
+# real-window run takes it away again).
+wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /t REG_SZ /d offscreen /f >>"$prefix.log" 2>&1
 wineserver -w
 
 for link in "$prefix"/drive_c/users/*/*; do

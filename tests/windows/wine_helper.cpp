@@ -3,10 +3,12 @@
 //                                a 100 x 100 reference square at (40, 40) and
 //                                a 180 x 240 leaf at (220, 100), the JPEG
 //                                through the JPEG plugin the package ships
-//   wine_helper layout           prints, as shell assignments, where the test
+//   wine_helper layout FOLDER    prints, as shell assignments, where the test
 //                                clicks, in client pixels of each window,
-//                                taken from the windows themselves
+//                                taken from the windows themselves; the
+//                                chooser's file rows as it lists FOLDER
 #include "core/results/TableSheet.h"
+#include "ui/chooser/Form2.h"
 #include "ui/mainwindow/Form1.h"
 #include "ui/results/Form3.h"
 #include "ui/system/DesktopEnvironment.h"
@@ -16,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 
@@ -35,7 +38,7 @@ void printSurfaceOrigin(const char *name, const SurfaceView *view)
     std::printf("%s_x=%d %s_y=%d\n", name, o.x(), name, o.y());
 }
 
-int printLayout()
+int printLayout(const QString &folder)
 {
     DesktopEnvironment env;
     Form1 main(env);
@@ -51,6 +54,17 @@ int printLayout()
         env, sheet, [] { return mirubena::SheetRow{}; }, nullptr);
     printCentre("Form3_Command3", results.Command3);
     printCentre("Form3_Command2", results.Command2);
+    // The chooser opens in the current folder.
+    if (!QDir::setCurrent(folder))
+        return 1;
+    Form2 chooser(env, [](const auto &...) {});
+    chooser.show();
+    QApplication::processEvents();
+    for (int row = 0; row < chooser.File1->count(); ++row) {
+        const QRect item = chooser.File1->visualItemRect(chooser.File1->item(row));
+        const QPoint c = chooser.File1->viewport()->mapTo(&chooser, item.center());
+        std::printf("File1_%d_x=%d File1_%d_y=%d\n", row + 1, c.x(), row + 1, c.y());
+    }
     return 0;
 }
 
@@ -76,10 +90,10 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() == 2 && arguments[1] == u"layout")
-        return printLayout();
+    if (arguments.size() == 3 && arguments[1] == u"layout")
+        return printLayout(arguments[2]);
     if (arguments.size() == 3 && arguments[1] == u"pictures")
         return writePictures(arguments[2]);
-    std::fprintf(stderr, "usage: wine_helper pictures FOLDER, or wine_helper layout\n");
+    std::fprintf(stderr, "usage: wine_helper pictures|layout FOLDER\n");
     return 2;
 }
