@@ -33,6 +33,13 @@ wine reg add "$replacements" /v "ＭＳ Ｐゴシック" /t REG_SZ /d "$pgothic"
 # programs' offscreen platform is set in the prefix's own environment (the
 # real-window run takes it away again).
 wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /t REG_SZ /d offscreen /f >>"$prefix.log" 2>&1
+# That platform reads fonts from one folder of its own: the one with the
+# Japanese fonts, so the windows measure their texts as on Linux.
+font_file=$(fc-list ":family=$pgothic" file | head -1 | sed 's/: *$//')
+if [ -n "$font_file" ]; then
+    wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /t REG_SZ /d "$(winepath -w "$(dirname "$font_file")")" /f \
+        >>"$prefix.log" 2>&1
+fi
 wineserver -w
 
 for link in "$prefix"/drive_c/users/*/*; do

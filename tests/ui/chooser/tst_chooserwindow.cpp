@@ -87,7 +87,7 @@ class TestChooserWindow : public QObject
     void openChooser(MainWindowHarness &h, const std::function<void(Form2 *)> &script)
     {
         h.env.files.current = m_folder.pics;
-        h.env.files.driveList = {{QStringLiteral("/"), QStringLiteral("/")}};
+        h.env.files.driveList = {{QDir::rootPath(), QStringLiteral("/")}};
         h.env.files.unreadable = {QDir::cleanPath(m_folder.file(QStringLiteral("locked")))};
         h.env.modalScript = [&](QWidget *window) { script(qobject_cast<Form2 *>(window)); };
         QTest::mouseClick(h.form.Command7, Qt::LeftButton);
@@ -187,7 +187,7 @@ private slots:
         MainWindowHarness h;
         h.form.Text6->setText(QStringLiteral("before.jpg"));
         h.env.files.current = folder.pics;
-        h.env.files.driveList = {{QStringLiteral("/"), QStringLiteral("/")}};
+        h.env.files.driveList = {{QDir::rootPath(), QStringLiteral("/")}};
         h.env.modalScript = [&](QWidget *window) {
             auto *chooser = qobject_cast<Form2 *>(window);
             if (deleteFirst)
@@ -287,7 +287,7 @@ private slots:
     {
         MainWindowHarness h;
         const QString locked = QDir::cleanPath(m_folder.file(QStringLiteral("locked")));
-        h.env.files.driveList = {{QStringLiteral("/"), QStringLiteral("/")},
+        h.env.files.driveList = {{QDir::rootPath(), QStringLiteral("/")},
                                  {locked, QStringLiteral("locked [no medium]")}};
         h.env.modalScript = [&](QWidget *window) {
             auto *chooser = qobject_cast<Form2 *>(window);
@@ -317,7 +317,7 @@ private slots:
         QVERIFY(blue.save(odd + QStringLiteral("/scan.bmp"), "BMP"));
         MainWindowHarness h;
         h.env.files.current = odd;
-        h.env.files.driveList = {{QStringLiteral("/"), QStringLiteral("/")}};
+        h.env.files.driveList = {{QDir::rootPath(), QStringLiteral("/")}};
         h.env.modalScript = [&](QWidget *window) {
             doubleClick(qobject_cast<Form2 *>(window)->File1, "scan.bmp");
         };
@@ -340,7 +340,7 @@ private slots:
         }
         MainWindowHarness h;
         h.env.files.current = folder.pics;
-        h.env.files.driveList = {{QStringLiteral("/"), QStringLiteral("/")}};
+        h.env.files.driveList = {{QDir::rootPath(), QStringLiteral("/")}};
         h.env.modalScript = [&](QWidget *window) {
             QCOMPARE(qobject_cast<Form2 *>(window)->File1->count(), 5); // the listed ones stay
         };
