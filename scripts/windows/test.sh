@@ -36,8 +36,15 @@ else
     exit 0
 fi
 
+# A build folder made with another Qt starts afresh: CMake keeps the first
+# toolchain it was given.
+toolchain=$qt/lib/cmake/Qt6/qt.toolchain.cmake
+if [ -f "$build/CMakeCache.txt" ] &&
+    [ "$(sed -n 's/^CMAKE_TOOLCHAIN_FILE:[A-Z]*=//p' "$build/CMakeCache.txt")" != "$toolchain" ]; then
+    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
 cmake -S "$here" -B "$build" -G Ninja -DBUILD_TESTING=ON \
-    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake"
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain"
 cmake --build "$build"
 # Qt's offscreen platform for the test programs; the real-window run starts
 # its own X server. No display for Wine in between.
