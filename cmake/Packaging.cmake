@@ -1,3 +1,9 @@
+# On Windows an installer and a zip instead.
+if(WIN32)
+    include(PackagingWindows)
+    return()
+endif()
+
 # A Debian package: `cpack -G DEB` in the build folder gives
 # mirubena_<version>_<arch>.deb, installable with `apt install ./mirubena_*.deb`.
 set(CPACK_PACKAGE_NAME mirubena)

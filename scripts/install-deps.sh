@@ -17,6 +17,10 @@ if [ "${1:-}" = "--test" ]; then
         clang libclang-rt-14-dev  # the fuzzers
         desktop-file-utils        # checking the menu entry
         libbenchmark-dev          # the timings, each beside its floor
+        g++-mingw-w64-x86-64-posix  # the Windows build (posix threads, as Qt for Windows was built)
+        wine wine64               # the Windows tests, and the real window on Xvfb
+        nsis                      # the Windows installer (CPack's NSIS generator)
+        imagemagick               # screenshots of the real window under Wine (import)
     )
 fi
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test through CTest:
 # the normal build (the benchmarks included, with a quick smoke run of them), the same build under AddressSanitizer, UndefinedBehavior-
-# Sanitizer and LeakSanitizer, and a short run of each libFuzzer target.
+# Sanitizer and LeakSanitizer, a short run of each libFuzzer target, and the Windows build (program, tests, installer
+# and zip) with its tests under Wine.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$here/scripts/install-deps.sh" --test
@@ -22,3 +23,6 @@ echo "== Fuzzing, briefly"
 cmake -S "$here" -B "$here/build-fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DMIRUBENA_FUZZ=ON
 cmake --build "$here/build-fuzz" --target fuzz_datafile fuzz_fieldtext fuzz_picture fuzz_jpegscans
 ctest --test-dir "$here/build-fuzz" --output-on-failure
+
+echo "== The Windows program, its tests under Wine, its installer and zip"
+bash "$here/scripts/windows/test.sh"

@@ -1,5 +1,6 @@
 #include "ui/mainwindow/Form1.h"
 #include "ui/system/DesktopEnvironment.h"
+#include "ui/system/StartFolder.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -21,6 +22,12 @@ int main(int argc, char *argv[])
         QApplication::installTranslator(&qtTexts);
 
     DesktopEnvironment environment;
+    // Started from the start menu: Zelk.dat goes to the user's own folder.
+    if (QApplication::arguments().contains(QLatin1String(StartFolder::DocumentsOption))) {
+        const QString failure = StartFolder::enter(StartFolder::documents());
+        if (!failure.isEmpty())
+            environment.showMessage(nullptr, failure);
+    }
     Form1 form(environment);
     form.show();
     return app.exec();

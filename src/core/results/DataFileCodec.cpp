@@ -1,7 +1,6 @@
 #include "core/results/DataFileCodec.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include "core/results/CodePage932.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,32 +12,19 @@ namespace DataFileCodec {
 
 namespace {
 
-constexpr const char *CodecName = "windows-31j";
-
 // Encodes one line; characters without a CP932 code become "?".
 QByteArray encodeLine(const QString &line, bool *replaced)
 {
-    QStringEncoder encoder(CodecName);
-    QByteArray bytes = encoder(line);
-    if (!encoder.hasError())
-        return bytes;
+    if (std::optional<QByteArray> bytes = CodePage932::encode(line))
+        return *bytes;
 
     *replaced = true;
-    bytes.clear();
-    // One encoder while characters have codes; after a failure a new one,
-    // as the error state cannot be cleared.
-    std::optional<QStringEncoder> single;
+    QByteArray bytes;
     for (qsizetype i = 0; i < line.size();) {
-        const qsizetype length = line[i].isHighSurrogate() && i + 1 < line.size() ? 2 : 1;
-        if (!single)
-            single.emplace(CodecName);
-        const QByteArray code = (*single)(QStringView(line).mid(i, length));
-        if (single->hasError() || code.isEmpty()) {
-            bytes += '?';
-            single.reset();
-        } else {
-            bytes += code;
-        }
+        const qsizetype length =
+            line[i].isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate() ? 2 : 1;
+        const std::optional<QByteArray> code = CodePage932::encode(QStringView(line).mid(i, length));
+        bytes += code ? *code : QByteArray("?");
         i += length;
     }
     return bytes;
@@ -55,18 +41,10 @@ bool isLeadByte(uchar b)
 QString decodeCarefully(QByteArrayView line)
 {
     QString text;
-    std::optional<QStringDecoder> single; // renewed after each failure, as above
     for (qsizetype i = 0; i < line.size();) {
         const qsizetype length = isLeadByte(uchar(line[i])) && i + 1 < line.size() ? 2 : 1;
-        if (!single)
-            single.emplace(CodecName, QStringConverter::Flag::Stateless);
-        const QString decoded = (*single)(line.sliced(i, length));
-        if (single->hasError() || decoded.isEmpty()) {
-            text += QChar::ReplacementCharacter;
-            single.reset();
-        } else {
-            text += decoded;
-        }
+        const std::optional<QString> decoded = CodePage932::decode(line.sliced(i, length));
+        text += decoded ? *decoded : QString(QChar::ReplacementCharacter);
         i += length;
     }
     return text;
@@ -74,10 +52,8 @@ QString decodeCarefully(QByteArrayView line)
 
 QString decodeLine(QByteArrayView line, int *unreadable)
 {
-    QStringDecoder decoder(CodecName, QStringConverter::Flag::Stateless);
-    QString text = decoder(line);
-    if (!decoder.hasError())
-        return text;
+    if (std::optional<QString> text = CodePage932::decode(line))
+        return std::move(*text);
     ++*unreadable;
     return decodeCarefully(line);
 }
@@ -148,11 +124,10 @@ private:
     // The one character the codec makes of these bytes, or None.
     static char16_t decodeOne(QByteArrayView bytes)
     {
-        QStringDecoder decoder(CodecName, QStringConverter::Flag::Stateless);
-        const QString text = decoder(bytes);
-        if (decoder.hasError() || text.size() != 1)
+        const std::optional<QString> text = CodePage932::decode(bytes);
+        if (!text || text->size() != 1)
             return None;
-        const char16_t c = text.at(0).unicode();
+        const char16_t c = text->at(0).unicode();
         return c == None || c == Lead || QChar::isSurrogate(c) ? None : c;
     }
 
@@ -191,8 +166,7 @@ template <typename Take> void forEachLine(QByteArrayView bytes, Take take)
 
 bool codecAvailable()
 {
-    return QStringEncoder(CodecName).isValid() &&
-           QStringDecoder(CodecName, QStringConverter::Flag::Stateless).isValid();
+    return CodePage932::available();
 }
 
 Encoded encodeLines(const QStringList &lines)
@@ -204,13 +178,12 @@ Encoded encodeLines(const QStringList &lines)
     }
     // One pass over the whole list; rows are looked at one by one only when
     // something in it has no code.
-    QStringEncoder encoder(CodecName);
-    result.bytes =
-        encoder(lines.isEmpty() ? QString() : lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-    if (!encoder.hasError())
+    if (std::optional<QByteArray> bytes = CodePage932::encode(
+            lines.isEmpty() ? QString() : lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))) {
+        result.bytes = std::move(*bytes);
         return result;
+    }
 
-    result.bytes.clear();
     for (int row = 0; row < lines.size(); ++row) {
         bool replaced = false;
         result.bytes += encodeLine(lines[row], &replaced);

@@ -1,6 +1,7 @@
 #include "ui/widgets/UiStyle.h"
 
 #include "core/Twips.h"
+#include "ui/system/PlatformFonts.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <qpa/qplatformfontdatabase.h>
 
 namespace UiStyle {
 
@@ -21,14 +21,7 @@ void installFontSubstitutions()
                                         QStringLiteral("Noto Sans Mono CJK JP")});
     QFont::insertSubstitutions(PGothic, {QStringLiteral("IPAPGothic"), QStringLiteral("VL PGothic"),
                                          QStringLiteral("Noto Sans CJK JP")});
-    for (const QString &family : {Gothic, PGothic}) {
-        for (const QString &installed : QFont::substitutes(family)) {
-            if (QFontDatabase::hasFamily(installed)) {
-                QPlatformFontDatabase::registerAliasToFontFamily(installed, family);
-                break;
-            }
-        }
-    }
+    PlatformFonts::registerAliases({Gothic, PGothic});
 }
 
 QFont uiFont(const QString &family, double points, int style)

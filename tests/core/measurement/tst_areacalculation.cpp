@@ -1,7 +1,7 @@
 #include "core/measurement/AreaCalculation.h"
 #include "core/measurement/MeasurementRecord.h"
+#include "core/results/CodePage932.h"
 
-#include <QStringEncoder>
 #include <QTest>
 
 using namespace mirubena;
@@ -219,9 +219,7 @@ private slots:
             measurementRecord(QStringLiteral("☆"), QStringLiteral("sample01.jpg"), QStringLiteral("12.3"),
                               QStringLiteral("2456"), QStringLiteral("10月22日 午後 3:05"));
         QCOMPARE(line, QStringLiteral("☆sample01.jpg 12.3ｃｍ2 （ 点の数･･2456個 ）  10月22日 午後 3:05"));
-        QStringEncoder cp932("windows-31j");
-        const QByteArray bytes = cp932(line);
-        QVERIFY(!cp932.hasError());
+        const QByteArray bytes = CodePage932::encode(line).value_or("<no code>");
         QCOMPARE(
             bytes.toHex(' '),
             QByteArray(

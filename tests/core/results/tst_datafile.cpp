@@ -1,3 +1,4 @@
+#include "core/results/CodePage932.h"
 #include "core/results/DataFile.h"
 #include "core/results/DataFileCodec.h"
 #include "core/results/WholeFileWrite.h"
@@ -12,7 +13,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,9 +62,8 @@ private slots:
         QByteArray bytes;
         QStringList expected;
         const auto add = [&](QByteArray code) {
-            QStringDecoder codec("windows-31j", QStringConverter::Flag::Stateless);
-            const QString text = codec(code);
-            if (codec.hasError() || text.size() != 1 || code.contains('\r') || code.contains('\n'))
+            const QString text = CodePage932::decode(code).value_or(QString());
+            if (text.size() != 1 || code.contains('\r') || code.contains('\n'))
                 return;
             bytes += code + "\r\n";
             expected.append(text);

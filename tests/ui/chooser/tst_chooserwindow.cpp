@@ -96,7 +96,7 @@ class TestChooserWindow : public QObject
     void openChooser(MainWindowHarness &h, const std::function<void(Form2 *)> &script)
     {
         h.env.files.current = m_folder.pics;
-        h.env.files.driveList = {{QStringLiteral("/"), QStringLiteral("/")}};
+        h.env.files.driveList = {{QDir::rootPath(), QStringLiteral("/")}};
         h.env.files.unreadable = {QDir::cleanPath(m_folder.file(QStringLiteral("locked")))};
         h.env.modalScript = [&](QWidget *window) { script(qobject_cast<Form2 *>(window)); };
         QTest::mouseClick(h.form.Command7, Qt::LeftButton);
@@ -226,7 +226,7 @@ private slots:
         MainWindowHarness h;
         h.form.Text6->setText(QStringLiteral("before.jpg"));
         h.env.files.current = folder.pics;
-        h.env.files.driveList = {{QStringLiteral("/"), QStringLiteral("/")}};
+        h.env.files.driveList = {{QDir::rootPath(), QStringLiteral("/")}};
         h.env.modalScript = [&](QWidget *window) {
             auto *chooser = qobject_cast<Form2 *>(window);
             if (deleteFirst)
@@ -326,7 +326,7 @@ private slots:
     {
         MainWindowHarness h;
         const QString locked = QDir::cleanPath(m_folder.file(QStringLiteral("locked")));
-        h.env.files.driveList = {{QStringLiteral("/"), QStringLiteral("/")},
+        h.env.files.driveList = {{QDir::rootPath(), QStringLiteral("/")},
                                  {locked, QStringLiteral("locked [no medium]")}};
         h.env.modalScript = [&](QWidget *window) {
             auto *chooser = qobject_cast<Form2 *>(window);
@@ -356,7 +356,7 @@ private slots:
         QVERIFY(blue.save(odd + QStringLiteral("/scan.bmp"), "BMP"));
         MainWindowHarness h;
         h.env.files.current = odd;
-        h.env.files.driveList = {{QStringLiteral("/"), QStringLiteral("/")}};
+        h.env.files.driveList = {{QDir::rootPath(), QStringLiteral("/")}};
         h.env.modalScript = [&](QWidget *window) {
             doubleClick(qobject_cast<Form2 *>(window)->File1, "scan.bmp");
         };
@@ -386,7 +386,7 @@ private slots:
         });
         MainWindowHarness h;
         h.env.files.current = folder.pics;
-        h.env.files.driveList = {{QStringLiteral("/"), QStringLiteral("/")}};
+        h.env.files.driveList = {{QDir::rootPath(), QStringLiteral("/")}};
         QStringList toldBeforeShown;
         h.env.modalScript = [&](QWidget *window) {
             toldBeforeShown.append(h.env.messages);

@@ -21,6 +21,9 @@ private slots:
     // alphabetical order without regard to case.
     void listsWhatAFileListShows()
     {
+#ifdef Q_OS_WIN
+        QSKIP("links, special files and dot-hidden names are the Unix file system's");
+#endif
         QTemporaryDir dir;
         QDir folder(dir.path());
         for (const char *name : {"B.jpg", "a.jpg", "c.JPG", ".hidden.jpg"}) {
@@ -79,6 +82,9 @@ private slots:
     // longer names it, and the chooser still has a name to show.
     void deletedWorkingDirectoryKeepsItsName()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows does not let the current folder be deleted");
+#endif
         const QString before = QDir::currentPath();
         const QByteArray pwd = qgetenv("PWD");
         QTemporaryDir dir;

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The Windows part of the test command: builds the program, its tests, the
+# installer and the zip for 64-bit Windows with MinGW-w64, and runs the tests
+# under Wine (build-windows/). Qt for Windows comes from the cache that
+# scripts/windows/build-qt.sh fills, else from the team's prebuilt archive
+# beside the clone (../shared/toolchains, its checksum checked before it is
+# unpacked); with neither, it says so in one line and ends without failing.
+#   scripts/windows/test.sh [SHARED_FOLDER]
+set -euo pipefail
+here="$(cd "$(dirname "$0")/../.." && pwd)"
+source "$here/scripts/windows/qt-location.sh"
+shared=${1:-$here/../shared}
+build=$here/build-windows
+
+if [ -f "$qt_cache/$qt_name/lib/cmake/Qt6/qt.toolchain.cmake" ]; then
+    qt=$qt_cache/$qt_name
+    echo "Qt for Windows from the cache: $qt"
+elif [ -f "$shared/toolchains/$qt_name.tar.xz" ]; then
+    archive=$shared/toolchains/$qt_name.tar.xz
+    qt=$here/build-windows-qt/$qt_name
+    expected=$(cut -d' ' -f1 "$archive.sha256")
+    if [ "$(cat "$here/build-windows-qt/sha256" 2>/dev/null)" != "$expected" ] || [ ! -d "$qt" ]; then
+        actual=$(sha256sum "$archive" | cut -d' ' -f1)
+        if [ "$actual" != "$expected" ]; then
+            echo "The checksum of $archive is $actual, not $expected: not unpacked"
+            exit 1
+        fi
+        rm -rf "$here/build-windows-qt"
+        mkdir -p "$here/build-windows-qt"
+        tar -xJf "$archive" -C "$here/build-windows-qt"
+        echo "$expected" >"$here/build-windows-qt/sha256"
+    fi
+    echo "Qt for Windows from $archive (checksum $expected)"
+else
+    echo "SKIPPED: the Windows build needs Qt for Windows first: bash scripts/windows/build-qt.sh (about an hour)"
+    exit 0
+fi
+
+# A build folder made with another Qt starts afresh: CMake keeps the first
+# toolchain it was given.
+toolchain=$qt/lib/cmake/Qt6/qt.toolchain.cmake
+if [ -f "$build/CMakeCache.txt" ] &&
+    [ "$(sed -n 's/^CMAKE_TOOLCHAIN_FILE:[A-Z]*=//p' "$build/CMakeCache.txt")" != "$toolchain" ]; then
+    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
+cmake -S "$here" -B "$build" -G Ninja -DBUILD_TESTING=ON \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain"
+cmake --build "$build"
+# Qt's offscreen platform for the test programs; the real-window run starts
+# its own X server. No display for Wine in between.
+DISPLAY= ctest --test-dir "$build" --output-on-failure

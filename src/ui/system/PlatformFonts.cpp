@@ -1,0 +1,35 @@
+#include "ui/system/PlatformFonts.h"
+
+#include <QFont>
+#include <QFontDatabase>
+
+#ifdef Q_OS_WIN
+
+namespace PlatformFonts {
+
+void registerAliases(const QStringList &) {}
+
+} // namespace PlatformFonts
+
+#else
+
+// Qt's private interface: it holds within one minor release of Qt.
+#include <qpa/qplatformfontdatabase.h>
+
+namespace PlatformFonts {
+
+void registerAliases(const QStringList &families)
+{
+    for (const QString &family : families) {
+        for (const QString &installed : QFont::substitutes(family)) {
+            if (QFontDatabase::hasFamily(installed)) {
+                QPlatformFontDatabase::registerAliasToFontFamily(installed, family);
+                break;
+            }
+        }
+    }
+}
+
+} // namespace PlatformFonts
+
+#endif

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QStringList>
+
+// The window fonts are named as Japanese Windows names them (ＭＳ ゴシック,
+// ＭＳ Ｐゴシック). Where those fonts are missing, each name is registered as an
+// alias of the first installed font among its substitutes, so the font
+// database answers to the Windows name; on Windows the real fonts are there.
+namespace PlatformFonts {
+
+void registerAliases(const QStringList &families);
+
+} // namespace PlatformFonts

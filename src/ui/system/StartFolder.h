@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Where Zelk.dat goes when the program is started from the Windows start
+// menu: a folder of its own in the user's documents, never the folder the
+// program is installed in (Program Files cannot be written to by pupils).
+namespace StartFolder {
+
+// The start-menu shortcut passes this.
+inline constexpr const char *DocumentsOption = "--documents";
+
+inline constexpr const char16_t *FolderName = u"ミルベナ";
+
+// The user's documents folder.
+QString documents();
+
+// Makes the program's folder inside `documents` if it is missing and makes it
+// the current folder. Empty when done; otherwise the message saying why not,
+// and the current folder stays as it was.
+QString enter(const QString &documents);
+
+} // namespace StartFolder

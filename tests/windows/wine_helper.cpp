@@ -1,0 +1,99 @@
+// Helper for the real-window run under Wine, built for Windows:
+//   wine_helper pictures FOLDER  writes leaf.bmp and leaf.jpg there: on white,
+//                                a 100 x 100 reference square at (40, 40) and
+//                                a 180 x 240 leaf at (220, 100), the JPEG
+//                                through the JPEG plugin the package ships
+//   wine_helper layout FOLDER    prints, as shell assignments, where the test
+//                                clicks, in client pixels of each window,
+//                                taken from the windows themselves; the
+//                                chooser's file rows as it lists FOLDER
+#include "core/results/TableSheet.h"
+#include "ui/chooser/Form2.h"
+#include "ui/mainwindow/Form1.h"
+#include "ui/results/Form3.h"
+#include "ui/system/DesktopEnvironment.h"
+#include "ui/widgets/CanvasView.h"
+#include "ui/widgets/SurfaceView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cstdio>
+
+namespace {
+
+void printCentre(const char *name, const QWidget *widget)
+{
+    const QPoint c = widget->mapTo(widget->window(), widget->rect().center());
+    std::printf("%s_x=%d %s_y=%d\n", name, c.x(), name, c.y());
+}
+
+void printSurfaceOrigin(const char *name, const SurfaceView *view)
+{
+    const QPoint o = view->mapTo(view->window(), view->surfaceRect().topLeft());
+    std::printf("%s_x=%d %s_y=%d\n", name, o.x(), name, o.y());
+}
+
+int printLayout(const QString &folder)
+{
+    DesktopEnvironment env;
+    Form1 main(env);
+    printSurfaceOrigin("Image1", main.Image1);
+    printSurfaceOrigin("Picture1", main.Picture1);
+    printCentre("Command7", main.Command7);
+    printCentre("Command1", main.Command1);
+    printCentre("Command8", main.Command8);
+    printCentre("Command2", main.Command2);
+    printCentre("Command4", main.Command4);
+    mirubena::TableSheet sheet;
+    Form3 results(
+        env, sheet, [] { return mirubena::SheetRow{}; }, nullptr);
+    printCentre("Form3_Command3", results.Command3);
+    printCentre("Form3_Command2", results.Command2);
+    // The chooser opens in the current folder.
+    if (!QDir::setCurrent(folder))
+        return 1;
+    Form2 chooser(env, [](const auto &...) {});
+    chooser.show();
+    QApplication::processEvents();
+    for (int row = 0; row < chooser.File1->count(); ++row) {
+        const QRect item = chooser.File1->visualItemRect(chooser.File1->item(row));
+        const QPoint c = chooser.File1->viewport()->mapTo(&chooser, item.center());
+        std::printf("File1_%d_x=%d File1_%d_y=%d\n", row + 1, c.x(), row + 1, c.y());
+    }
+    return 0;
+}
+
+int writePictures(const QString &folder)
+{
+    QImage picture(455, 399, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.fillRect(QRect(40, 40, 100, 100), QColor(200, 60, 60));
+    painter.fillRect(QRect(220, 100, 180, 240), QColor(60, 160, 60));
+    painter.end();
+    const QDir dir(folder);
+    return picture.save(dir.filePath(QStringLiteral("leaf.bmp")), "BMP") &&
+                   picture.save(dir.filePath(QStringLiteral("leaf.jpg")), "JPEG", 95)
+               ? 0
+               : 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() == 3 && arguments[1] == u"layout")
+        return printLayout(arguments[2]);
+    if (arguments.size() == 3 && arguments[1] == u"pictures")
+        return writePictures(arguments[2]);
+    std::fprintf(stderr, "usage: wine_helper pictures|layout FOLDER\n");
+    return 2;
+}
