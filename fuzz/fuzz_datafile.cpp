@@ -9,11 +9,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const QStringList lines = DataFileCodec::decodeLines(bytes);
+    const QStringList lines = mirubena::DataFileCodec::decodeLines(bytes);
     if (lines.size() > bytes.count('\r') + bytes.count('\n') + 1)
         std::abort();
-    const DataFileCodec::Encoded encoded = DataFileCodec::encodeLines(lines);
-    if (encoded.replacedRows.isEmpty() && DataFileCodec::decodeLines(encoded.bytes) != lines)
+    const mirubena::DataFileCodec::Encoded encoded = mirubena::DataFileCodec::encodeLines(lines);
+    if (encoded.replacedRows.isEmpty() && mirubena::DataFileCodec::decodeLines(encoded.bytes) != lines)
         std::abort();
     return 0;
 }

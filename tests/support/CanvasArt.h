@@ -10,39 +10,39 @@ namespace CanvasArt {
 
 // Drawn from the last pixel back to the first, so the current point ends at
 // (0, 0) as after a clear.
-inline RasterCanvas fromArt(const QStringList &rows)
+inline mirubena::RasterCanvas fromArt(const QStringList &rows)
 {
-    RasterCanvas canvas(QSize(int(rows.first().size()), int(rows.size())));
+    mirubena::RasterCanvas canvas(QSize(int(rows.first().size()), int(rows.size())));
     for (int y = int(rows.size()) - 1; y >= 0; --y) {
         for (int x = int(rows[y].size()) - 1; x >= 0; --x) {
             const QChar c = rows[y][x];
-            const PackedColor colour = c == u'#'   ? Packed::Black
-                                       : c == u'r' ? Packed::Red
-                                       : c == u'g' ? Packed::Green
-                                                   : Packed::White;
+            const PackedColor colour = c == u'#'   ? mirubena::Packed::Black
+                                       : c == u'r' ? mirubena::Packed::Red
+                                       : c == u'g' ? mirubena::Packed::Green
+                                                   : mirubena::Packed::White;
             canvas.line(QPoint(x, y), QPoint(x, y), colour);
         }
     }
     return canvas;
 }
 
-inline QStringList toArt(const RasterCanvas &canvas)
+inline QStringList toArt(const mirubena::RasterCanvas &canvas)
 {
     QStringList rows;
     for (int y = 0; y < canvas.size().height(); ++y) {
         QString row;
         for (int x = 0; x < canvas.size().width(); ++x) {
             switch (canvas.point(x, y)) {
-            case Packed::Black:
+            case mirubena::Packed::Black:
                 row += u'#';
                 break;
-            case Packed::Red:
+            case mirubena::Packed::Red:
                 row += u'r';
                 break;
-            case Packed::Green:
+            case mirubena::Packed::Green:
                 row += u'g';
                 break;
-            case Packed::White:
+            case mirubena::Packed::White:
                 row += u'.';
                 break;
             default:

@@ -15,7 +15,7 @@ struct MainWindowHarness
 
     MainWindowHarness()
     {
-        form.resize(Twips::toPixels(15240), Twips::toPixels(10920));
+        form.resize(mirubena::Twips::toPixels(15240), mirubena::Twips::toPixels(10920));
         form.show();
         (void)QTest::qWaitForWindowExposed(&form);
     }

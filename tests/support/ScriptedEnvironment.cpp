@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QWidget>
 
-QString RecordingPrinter::print(const QString &, const PrintJob &job)
+QString RecordingPrinter::print(const QString &, const mirubena::PrintJob &job)
 {
     if (!failWith.isEmpty())
         return failWith;
@@ -30,7 +30,7 @@ QString RecordingPrinter::print(const QString &, const PrintJob &job)
     return ok ? QString() : QStringLiteral("printing failed");
 }
 
-QList<ChooserFileSystem::Drive> ScriptedFileSystem::drives() const
+QList<mirubena::ChooserFileSystem::Drive> ScriptedFileSystem::drives() const
 {
     return driveList.isEmpty() ? LocalFileSystem::drives() : driveList;
 }
@@ -40,7 +40,7 @@ QString ScriptedFileSystem::currentDirectory() const
     return current.isEmpty() ? LocalFileSystem::currentDirectory() : current;
 }
 
-std::optional<ChooserFileSystem::Listing> ScriptedFileSystem::list(const QString &directory) const
+std::optional<mirubena::ChooserFileSystem::Listing> ScriptedFileSystem::list(const QString &directory) const
 {
     if (unreadable.contains(QDir::cleanPath(directory)))
         return std::nullopt;

@@ -16,7 +16,7 @@
 
 // A printer that draws every page onto an image at 300 dpi, so tests can read
 // exact positions; it can also be told to fail like a missing printer.
-class RecordingPrinter : public PrinterPort
+class RecordingPrinter : public mirubena::PrinterPort
 {
 public:
     static constexpr int Dpi = 300;
@@ -26,7 +26,7 @@ public:
     QList<QList<QImage>> documents;
 
     bool hasDefaultPrinter() const override { return !noDefaultPrinter; }
-    QString print(const QString &documentName, const PrintJob &job) override;
+    QString print(const QString &documentName, const mirubena::PrintJob &job) override;
 };
 
 // The real file system, except for directories the test declares unreadable
@@ -75,8 +75,8 @@ public:
     QDateTime now() const override { return clock; }
     QLocale locale() const override { return localeInUse; }
     QString dataDirectory() const override;
-    ChooserFileSystem &fileSystem() override { return files; }
-    PrinterPort &printer() override { return recordingPrinter; }
+    mirubena::ChooserFileSystem &fileSystem() override { return files; }
+    mirubena::PrinterPort &printer() override { return recordingPrinter; }
     std::chrono::milliseconds climb{0}; // the strip's climb after a count; none unless a test sets it
     std::chrono::milliseconds countClimbDuration(bool) const override { return climb; }
 

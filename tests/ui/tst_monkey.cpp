@@ -65,27 +65,27 @@ QPoint randomPoint(QRandomGenerator &random, const QWidget *w)
     return QPoint(random.bounded(-20, w->width() + 20), random.bounded(-20, w->height() + 20));
 }
 
-bool onlyMeasurementColours(const RasterCanvas &canvas)
+bool onlyMeasurementColours(const mirubena::RasterCanvas &canvas)
 {
     const QImage &image = canvas.image();
     for (int y = 0; y < image.height(); ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            const PackedColor p = Packed::fromRgb(line[x]);
-            if (p != Packed::Black && p != Packed::White && p != Packed::Red && p != Packed::Green)
+            const PackedColor p = mirubena::Packed::fromRgb(line[x]);
+            if (p != mirubena::Packed::Black && p != mirubena::Packed::White && p != mirubena::Packed::Red && p != mirubena::Packed::Green)
                 return false;
         }
     }
     return true;
 }
 
-bool blank(const RasterCanvas &canvas)
+bool blank(const mirubena::RasterCanvas &canvas)
 {
     const QImage &image = canvas.image();
     for (int y = 0; y < image.height(); ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            if (Packed::fromRgb(line[x]) != Packed::White)
+            if (mirubena::Packed::fromRgb(line[x]) != mirubena::Packed::White)
                 return false;
     }
     return true;

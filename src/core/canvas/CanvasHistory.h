@@ -4,7 +4,9 @@
 #include <QRect>
 #include <QUndoStack>
 
+namespace mirubena {
 class RasterCanvas;
+}
 
 namespace mirubena {
 

@@ -7,7 +7,7 @@
 // with -1 standing for "no pixel" (a read outside the canvas).
 using PackedColor = std::int32_t;
 
-namespace Packed {
+namespace mirubena::Packed {
 inline constexpr PackedColor None = -1;
 inline constexpr PackedColor Black = 0;
 inline constexpr PackedColor Red = 255;
@@ -24,4 +24,4 @@ constexpr QRgb toRgb(PackedColor c)
 {
     return qRgb(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff);
 }
-} // namespace Packed
+} // namespace mirubena::Packed

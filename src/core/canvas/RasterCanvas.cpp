@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace mirubena {
+
 namespace {
 
 // The pixels from a to b inclusive, whichever way the line runs. (Qt 6's
@@ -144,3 +146,5 @@ QRect RasterCanvas::drawSegment(QPoint from, QPoint to, PackedColor colour)
     const int reach = m_drawWidth / 2 + 2;
     return spanning(from, to).adjusted(-reach, -reach, reach, reach).intersected(bounds);
 }
+
+} // namespace mirubena

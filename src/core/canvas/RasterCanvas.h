@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QRect>
 
+namespace mirubena {
+
 // The analysis canvas: a persistent RGB32 image in pixel coordinates with a
 // pen state (current point, draw width). Drawing is never antialiased, so the
 // only colours on it are the ones the measurement puts there.
@@ -51,3 +53,5 @@ private:
     QPoint m_current;
     int m_drawWidth = 1;
 };
+
+} // namespace mirubena

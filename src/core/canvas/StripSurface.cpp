@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace mirubena {
+
 StripSurface::StripSurface()
     : m_image(PixelSize, QImage::Format_RGB32)
 {
@@ -43,3 +45,5 @@ QRect StripSurface::drawLevelLine(double x1, double x2, double y, int penWidth, 
     }
     return changed ? band : QRect();
 }
+
+} // namespace mirubena

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QRect>
 
+namespace mirubena {
+
 // A progress strip: 9 x 361 pixels shown under a user scale of 135 units across
 // and 54.15 units down. What is drawn stays on the strip until it is cleared.
 //
@@ -32,3 +34,5 @@ public:
 private:
     QImage m_image;
 };
+
+} // namespace mirubena

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace mirubena {
+
 // What the picture chooser needs of the file system. The chooser never
 // changes the process's current directory through it.
 class ChooserFileSystem
@@ -31,3 +33,5 @@ public:
     // Nothing when the directory cannot be read.
     virtual std::optional<Listing> list(const QString &directory) const = 0;
 };
+
+} // namespace mirubena

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace ChooserPaths {
+namespace mirubena::ChooserPaths {
 
 QString joinPath(const QString &directory, const QString &name)
 {
@@ -101,4 +101,4 @@ void sortNames(QStringList &names, const QCollator &collator)
     names = std::move(sorted);
 }
 
-} // namespace ChooserPaths
+} // namespace mirubena::ChooserPaths

@@ -9,7 +9,7 @@
 class QCollator;
 
 // Paths as the picture chooser handles them: absolute, with "/" separators.
-namespace ChooserPaths {
+namespace mirubena::ChooserPaths {
 
 // The directory joined with a name in it, a file's or a folder's. A root
 // keeps its one separator: "/" gives "/a.bmp", "C:/" gives "C:/a.bmp". A
@@ -50,4 +50,4 @@ QList<DirectoryRow> directoryRows(const QString &path, const QStringList &subdir
 // language, without regard to case; names equal but for case in code order.
 void sortNames(QStringList &names, const QCollator &collator);
 
-} // namespace ChooserPaths
+} // namespace mirubena::ChooserPaths

@@ -1,5 +1,7 @@
 #include "core/chooser/PatternFilter.h"
 
+namespace mirubena {
+
 namespace {
 
 // Iterative wildcard match with backtracking to the last "*".
@@ -54,3 +56,5 @@ QStringList PatternFilter::filter(const QStringList &fileNames) const
     }
     return matching;
 }
+
+} // namespace mirubena

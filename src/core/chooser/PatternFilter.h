@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace mirubena {
+
 // A file list's pattern: wildcard masks separated by ";", matched without
 // regard to case. "*" stands for any run of characters, "?" for one; "*.*"
 // matches every name, dot or not, as users of drive-letter systems expect.
@@ -17,3 +19,5 @@ public:
 private:
     QStringList m_masks;
 };
+
+} // namespace mirubena

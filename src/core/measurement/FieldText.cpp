@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace FieldText {
+namespace mirubena::FieldText {
 
 namespace {
 
@@ -127,4 +127,4 @@ QString countText(long long count)
     return count == 0 ? QString() : QString::number(count);
 }
 
-} // namespace FieldText
+} // namespace mirubena::FieldText

@@ -7,7 +7,7 @@
 #include <optional>
 
 // The conversions between the main window's field texts and numbers.
-namespace FieldText {
+namespace mirubena::FieldText {
 
 // The whole text, blanks around it allowed, as a number in the locale (sign,
 // decimal separator, digit grouping, exponent). Full-width digits, signs,
@@ -40,4 +40,4 @@ QString decimalText(double value, const QLocale &locale);
 // A point count as its field shows it: zero is the empty text.
 QString countText(long long count);
 
-} // namespace FieldText
+} // namespace mirubena::FieldText

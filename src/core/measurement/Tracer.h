@@ -4,7 +4,9 @@
 #include <QRect>
 #include <Qt>
 
+namespace mirubena {
 class RasterCanvas;
+}
 
 namespace mirubena {
 

@@ -4,7 +4,7 @@
 #include <QStringEncoder>
 
 // Through ICU, which names the code page "windows-31j".
-namespace CodePage932 {
+namespace mirubena::CodePage932 {
 
 namespace {
 constexpr const char *CodecName = "windows-31j";
@@ -41,4 +41,4 @@ std::optional<QString> decode(QByteArrayView bytes)
     return text;
 }
 
-} // namespace CodePage932
+} // namespace mirubena::CodePage932

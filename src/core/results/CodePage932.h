@@ -11,7 +11,7 @@
 // its own conversion tables on Windows, ICU's "windows-31j" elsewhere, so the
 // data file holds the same bytes whichever system wrote it. Each conversion
 // is all or nothing; the data file's codec decides what stands for a failure.
-namespace CodePage932 {
+namespace mirubena::CodePage932 {
 
 // Whether the system can convert the code page at all.
 bool available();
@@ -24,4 +24,4 @@ std::optional<QByteArray> encode(QStringView text);
 // (a lead byte cut off at the end included) or the code page is unavailable.
 std::optional<QString> decode(QByteArrayView bytes);
 
-} // namespace CodePage932
+} // namespace mirubena::CodePage932

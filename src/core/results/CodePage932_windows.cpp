@@ -6,7 +6,7 @@
 
 // Through the system's own tables: the Qt here is built without ICU, so it
 // knows no code page by name.
-namespace CodePage932 {
+namespace mirubena::CodePage932 {
 
 namespace {
 constexpr UINT Page = 932;
@@ -59,4 +59,4 @@ std::optional<QString> decode(QByteArrayView bytes)
     return text;
 }
 
-} // namespace CodePage932
+} // namespace mirubena::CodePage932

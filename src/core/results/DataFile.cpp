@@ -15,7 +15,7 @@
 #include <unistd.h>
 #endif
 
-namespace DataFile {
+namespace mirubena::DataFile {
 
 namespace {
 
@@ -284,4 +284,4 @@ QString unreadableLinesMessage(int lines)
         .arg(lines);
 }
 
-} // namespace DataFile
+} // namespace mirubena::DataFile

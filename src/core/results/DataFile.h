@@ -8,7 +8,7 @@
 // The data file "Zelk.dat" in the current folder: saving appends the list as
 // CP932 lines, loading reads every line back. Nothing here ever loses what
 // was in the file before.
-namespace DataFile {
+namespace mirubena::DataFile {
 
 inline constexpr const char *FileName = "Zelk.dat";
 // Far above any real data file; past it reading stops rather than filling
@@ -56,4 +56,4 @@ QString replacedRowsMessage(const QList<int> &rows);
 // The message after loading lines that could not be read as Shift_JIS.
 QString unreadableLinesMessage(int lines);
 
-} // namespace DataFile
+} // namespace mirubena::DataFile

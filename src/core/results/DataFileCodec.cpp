@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace DataFileCodec {
+namespace mirubena::DataFileCodec {
 
 namespace {
 
@@ -253,4 +253,4 @@ QStringList decodeLines(QByteArrayView bytes)
     return decoder.finish();
 }
 
-} // namespace DataFileCodec
+} // namespace mirubena::DataFileCodec

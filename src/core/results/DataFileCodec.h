@@ -7,7 +7,7 @@
 
 // The data file's text: Shift_JIS as Windows writes it (code page 932), one
 // record a line, each line ended by CR LF.
-namespace DataFileCodec {
+namespace mirubena::DataFileCodec {
 
 struct Encoded
 {
@@ -44,4 +44,4 @@ QStringList decodeLines(QByteArrayView bytes);
 
 bool codecAvailable();
 
-} // namespace DataFileCodec
+} // namespace mirubena::DataFileCodec

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-using PrintJob = mirubena::PrintJob;
+namespace mirubena {
 
 class PrinterPort
 {
@@ -16,3 +16,5 @@ public:
     // empty text when the printer took the whole document.
     virtual QString print(const QString &documentName, const PrintJob &job) = 0;
 };
+
+} // namespace mirubena

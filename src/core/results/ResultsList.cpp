@@ -1,5 +1,7 @@
 #include "core/results/ResultsList.h"
 
+namespace mirubena {
+
 int ResultsList::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_rows.size());
@@ -50,3 +52,5 @@ void ResultsList::appendRows(QStringList rows)
         m_rows += rows;
     endInsertRows();
 }
+
+} // namespace mirubena

@@ -3,6 +3,8 @@
 #include <QAbstractListModel>
 #include <QStringList>
 
+namespace mirubena {
+
 // The measurement records of this session, in the order they were made or
 // loaded. It only grows; the results window that owns it is what discards it.
 // It keeps which records were made in this run since the last successful
@@ -40,3 +42,5 @@ private:
     QStringList m_rows;
     QList<int> m_unsaved; // rows, ascending
 };
+
+} // namespace mirubena

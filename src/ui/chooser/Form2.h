@@ -57,7 +57,7 @@ private:
     void dirDoubleClicked(QListWidgetItem *item);
     void dirChanged();
     void patternTyped();
-    std::optional<ChooserFileSystem::Listing> readDirectory(const QString &path);
+    std::optional<mirubena::ChooserFileSystem::Listing> readDirectory(const QString &path);
     void fileDoubleClicked(QListWidgetItem *item);
     void refreshFiles();
     void fillDirectoryList(const QString &path, const QStringList &subdirectories);
@@ -65,11 +65,11 @@ private:
     void showPendingNotice();
 
     Environment &m_env;
-    ChooserFileSystem &m_fs;
+    mirubena::ChooserFileSystem &m_fs;
     PictureChosen m_onChosen;
     QString m_dirPath;
     QString m_pattern;
-    QList<ChooserFileSystem::Drive> m_drives;
+    QList<mirubena::ChooserFileSystem::Drive> m_drives;
     QStringList m_files; // every file of m_dirPath, before the pattern
     int m_driveIndex = -1;
     QSize m_pictureSize;

@@ -48,8 +48,8 @@ Form1::Form1(Environment &environment, QWidget *parent)
 
     // The stored client area shows the left part of the layout; the user
     // enlarges the window to reach the canvas and the panel.
-    resize(Twips::toPixels(8115), Twips::toPixels(7770));
-    move(Twips::toPixels(240), Twips::toPixels(525));
+    resize(mirubena::Twips::toPixels(8115), mirubena::Twips::toPixels(7770));
+    move(mirubena::Twips::toPixels(240), mirubena::Twips::toPixels(525));
 }
 
 Form1::~Form1() = default;

@@ -25,8 +25,8 @@ void Form1::count(const mirubena::CountMode &mode, ProgressStrip *strip)
     const mirubena::PointCounts counts = mirubena::countPoints(Picture1->canvas().image(), mode);
     strip->climb(mode, m_env.countClimbDuration(&mode == &mirubena::CountMode::Turbo));
 
-    Text2->setText(FieldText::countText(counts.green));
-    Text4->setText(FieldText::countText(counts.red));
+    Text2->setText(mirubena::FieldText::countText(counts.green));
+    Text4->setText(mirubena::FieldText::countText(counts.red));
     setMousePointer(MousePointer::Arrow);
     Image8->show();
     strip->clear();

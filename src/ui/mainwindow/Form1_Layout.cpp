@@ -40,8 +40,8 @@ void outlineLine(QWidget *parent, const char *name, int x1, int y1, int x2, int 
     line->setObjectName(QString::fromLatin1(name));
     // From its start up to, not including, its end, where the next line starts;
     // the eight lines thus close the rectangle without overlapping.
-    const QPoint start(Twips::toPixels(x1), Twips::toPixels(y1));
-    const QPoint end(Twips::toPixels(x2), Twips::toPixels(y2));
+    const QPoint start(mirubena::Twips::toPixels(x1), mirubena::Twips::toPixels(y1));
+    const QPoint end(mirubena::Twips::toPixels(x2), mirubena::Twips::toPixels(y2));
     const QPoint step((end.x() > start.x()) - (end.x() < start.x()),
                       (end.y() > start.y()) - (end.y() < start.y()));
     const QPoint last = end - step;
@@ -107,7 +107,7 @@ void Form1::buildViews()
     place(Image1, "Image1", 240, 1320, 6855, 6015);
     setBackground(Image1, Qt::white);
 
-    Picture1 = new CanvasView(Twips::rect(0, 0, 6855, 6015).size(), this);
+    Picture1 = new CanvasView(mirubena::Twips::rect(0, 0, 6855, 6015).size(), this);
     place(Picture1, "Picture1", 8160, 1320, 6855, 6015);
     Picture1->setFont(uiFont(PGothic, 9, Plain));
 

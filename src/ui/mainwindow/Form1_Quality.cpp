@@ -105,9 +105,9 @@ void Form1::tellIfCountsAreOld(QRect restored)
 // Called only after a calculation succeeded, so the three fields are numbers.
 void Form1::explainResult()
 {
-    const auto specimen = FieldText::strict(Text2->text(), m_env.locale());
-    const auto reference = FieldText::strict(Text4->text(), m_env.locale());
-    const auto value = FieldText::strict(Text5->text(), m_env.locale());
+    const auto specimen = mirubena::FieldText::strict(Text2->text(), m_env.locale());
+    const auto reference = mirubena::FieldText::strict(Text4->text(), m_env.locale());
+    const auto value = mirubena::FieldText::strict(Text5->text(), m_env.locale());
     if (!specimen || !reference || !value)
         return;
     Text3->setToolTip(mirubena::resultQualityTip(Text3->text(), *specimen, *reference, *value,

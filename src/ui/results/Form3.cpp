@@ -23,7 +23,7 @@ Form3::Form3(Environment &environment, mirubena::TableSheet &sheet,
     , m_env(environment)
     , m_sheet(sheet)
     , m_currentMeasurement(std::move(currentMeasurement))
-    , m_list(new ResultsList(this))
+    , m_list(new mirubena::ResultsList(this))
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("測定結果"));
@@ -82,8 +82,8 @@ Form3::Form3(Environment &environment, mirubena::TableSheet &sheet,
         return buttons;
     });
 
-    resize(Twips::toPixels(10575), Twips::toPixels(5550));
-    move(Twips::toPixels(4320), Twips::toPixels(2010));
+    resize(mirubena::Twips::toPixels(10575), mirubena::Twips::toPixels(5550));
+    move(mirubena::Twips::toPixels(4320), mirubena::Twips::toPixels(2010));
 }
 
 // The close box destroys the window and its list.
@@ -110,7 +110,7 @@ bool Form3::mayLeave()
         return true;
     const QString question =
         QStringLiteral("保存していない測定結果が %1 件あります。%2 に保存してから終わりますか？")
-            .arg(QString::number(unsaved), QString::fromLatin1(DataFile::FileName));
+            .arg(QString::number(unsaved), QString::fromLatin1(mirubena::DataFile::FileName));
     switch (m_env.askQuestion(this, question, true)) {
     case Environment::Answer::Yes:
         return save(m_list->unsavedRows(), m_list->unsavedRowNumbers());
@@ -125,7 +125,7 @@ bool Form3::mayLeave()
 // The data file in the folder the program was started from.
 QString Form3::dataFilePath() const
 {
-    return QDir(m_env.dataDirectory()).filePath(QString::fromLatin1(DataFile::FileName));
+    return QDir(m_env.dataDirectory()).filePath(QString::fromLatin1(mirubena::DataFile::FileName));
 }
 
 // データ保存 appends the whole list, loaded rows too, as it always has;
@@ -140,7 +140,7 @@ void Form3::saveList()
     if (!save(m_list->rows(), everyRow))
         return;
     m_notice->showBeside(QStringLiteral("%1 行を %2 に書き足しました")
-                             .arg(QString::number(m_list->rowCount()), QString::fromLatin1(DataFile::FileName)),
+                             .arg(QString::number(m_list->rowCount()), QString::fromLatin1(mirubena::DataFile::FileName)),
                          Command3->geometry(), NoticeMilliseconds);
 }
 
@@ -148,7 +148,7 @@ void Form3::saveList()
 bool Form3::save(const QStringList &lines, const QList<int> &rowNumbers)
 {
     setCursor(Qt::WaitCursor);
-    const DataFile::SaveOutcome outcome = DataFile::append(dataFilePath(), lines);
+    const mirubena::DataFile::SaveOutcome outcome = mirubena::DataFile::append(dataFilePath(), lines);
     unsetCursor();
     if (!outcome.ok) {
         m_env.showMessage(this, outcome.error);
@@ -159,7 +159,7 @@ bool Form3::save(const QStringList &lines, const QList<int> &rowNumbers)
         QList<int> rows;
         for (int line : outcome.replacedRows)
             rows.append(rowNumbers.value(line, line));
-        m_env.showMessage(this, DataFile::replacedRowsMessage(rows));
+        m_env.showMessage(this, mirubena::DataFile::replacedRowsMessage(rows));
     }
     return true;
 }
@@ -167,7 +167,7 @@ bool Form3::save(const QStringList &lines, const QList<int> &rowNumbers)
 void Form3::load()
 {
     setCursor(Qt::WaitCursor);
-    DataFile::LoadOutcome outcome = DataFile::load(dataFilePath());
+    mirubena::DataFile::LoadOutcome outcome = mirubena::DataFile::load(dataFilePath());
     unsetCursor();
     if (!outcome.ok) {
         m_env.showMessage(this, outcome.error);
@@ -175,7 +175,7 @@ void Form3::load()
     }
     m_list->appendLoaded(std::move(outcome.lines));
     if (outcome.unreadableLines > 0)
-        m_env.showMessage(this, DataFile::unreadableLinesMessage(outcome.unreadableLines));
+        m_env.showMessage(this, mirubena::DataFile::unreadableLinesMessage(outcome.unreadableLines));
 }
 
 // Prints one document on the default printer; a failure is told, and

@@ -12,7 +12,9 @@ class Balloon;
 class Environment;
 class QListView;
 class QPushButton;
+namespace mirubena {
 class ResultsList;
+}
 
 // Form3, the results window: the results list with saving, loading and
 // printing. Back only hides it; its close box destroys it, and the list with
@@ -27,7 +29,7 @@ public:
     Form3(Environment &environment, mirubena::TableSheet &sheet,
           std::function<mirubena::SheetRow()> currentMeasurement, QWidget *parent);
 
-    ResultsList *list() const { return m_list; }
+    mirubena::ResultsList *list() const { return m_list; }
 
     // Before a way out that loses the list: with records not yet saved, asks
     // whether to save them first, and then saves exactly those. False means
@@ -63,7 +65,7 @@ private:
     Environment &m_env;
     mirubena::TableSheet &m_sheet;
     std::function<mirubena::SheetRow()> m_currentMeasurement;
-    ResultsList *m_list;
+    mirubena::ResultsList *m_list;
     ResultsExport *m_export; // List1's context menu and shortcuts
     Balloon *m_notice;       // how many lines a save added
 };

@@ -18,7 +18,7 @@
 
 #include <algorithm>
 
-ResultsExport::ResultsExport(Environment &environment, ResultsList &rows, mirubena::TableSheet &sheet,
+ResultsExport::ResultsExport(Environment &environment, mirubena::ResultsList &rows, mirubena::TableSheet &sheet,
                              QListView *list, QWidget *window)
     : QObject(window)
     , m_env(environment)
@@ -107,7 +107,7 @@ void ResultsExport::savePdf(Printout printout)
         m_env.showMessage(m_window, error);
 }
 
-PrintJob ResultsExport::printoutJob(Printout printout) const
+mirubena::PrintJob ResultsExport::printoutJob(Printout printout) const
 {
     return mirubena::printoutJob(printout, m_rows.rows(), m_sheet);
 }

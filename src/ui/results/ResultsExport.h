@@ -10,8 +10,8 @@ class QListView;
 class QMenu;
 class QPoint;
 class QWidget;
-class ResultsList;
 namespace mirubena {
+class ResultsList;
 struct TableSheet;
 }
 
@@ -27,14 +27,14 @@ public:
     using Printout = mirubena::Printout;
 
     // window is the results window; list is List1 showing rows.
-    ResultsExport(Environment &environment, ResultsList &rows, mirubena::TableSheet &sheet, QListView *list,
+    ResultsExport(Environment &environment, mirubena::ResultsList &rows, mirubena::TableSheet &sheet, QListView *list,
                   QWidget *window);
 
     // With no default printer: asks whether to save the printout as a PDF.
     void offerPdfInstead(Printout printout);
 
     // A printout of this window's list and sheet, on paper and into a PDF alike.
-    PrintJob printoutJob(Printout printout) const;
+    mirubena::PrintJob printoutJob(Printout printout) const;
     static QString printoutTitle(Printout printout) { return mirubena::printoutTitle(printout); }
 
     QAction *copyAction;
@@ -52,7 +52,7 @@ private:
                         const QString &suffix);
 
     Environment &m_env;
-    ResultsList &m_rows;
+    mirubena::ResultsList &m_rows;
     mirubena::TableSheet &m_sheet;
     QListView *m_list;
     QWidget *m_window;

@@ -122,12 +122,12 @@ QString DesktopEnvironment::dataDirectory() const
     return QDir::currentPath();
 }
 
-ChooserFileSystem &DesktopEnvironment::fileSystem()
+mirubena::ChooserFileSystem &DesktopEnvironment::fileSystem()
 {
     return *m_fileSystem;
 }
 
-PrinterPort &DesktopEnvironment::printer()
+mirubena::PrinterPort &DesktopEnvironment::printer()
 {
     return *m_printer;
 }

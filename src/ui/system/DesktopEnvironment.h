@@ -22,11 +22,11 @@ public:
     QDateTime now() const override;
     QLocale locale() const override;
     QString dataDirectory() const override;
-    ChooserFileSystem &fileSystem() override;
-    PrinterPort &printer() override;
+    mirubena::ChooserFileSystem &fileSystem() override;
+    mirubena::PrinterPort &printer() override;
     std::chrono::milliseconds countClimbDuration(bool turbo) const override;
 
 private:
-    std::unique_ptr<ChooserFileSystem> m_fileSystem;
-    std::unique_ptr<PrinterPort> m_printer;
+    std::unique_ptr<mirubena::ChooserFileSystem> m_fileSystem;
+    std::unique_ptr<mirubena::PrinterPort> m_printer;
 };

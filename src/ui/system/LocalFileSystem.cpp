@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-QList<ChooserFileSystem::Drive> LocalFileSystem::drives() const
+QList<mirubena::ChooserFileSystem::Drive> LocalFileSystem::drives() const
 {
     return platformDrives();
 }
@@ -25,7 +25,7 @@ QString LocalFileSystem::currentDirectory() const
     return QDir::isAbsolutePath(shell) ? QDir::cleanPath(shell) : QString();
 }
 
-std::optional<ChooserFileSystem::Listing> LocalFileSystem::list(const QString &directory) const
+std::optional<mirubena::ChooserFileSystem::Listing> LocalFileSystem::list(const QString &directory) const
 {
     const QFileInfo info(directory);
     if (!info.isDir() || !info.isReadable())
@@ -34,7 +34,7 @@ std::optional<ChooserFileSystem::Listing> LocalFileSystem::list(const QString &d
     if (!listing)
         return std::nullopt;
     const QCollator collator;
-    ChooserPaths::sortNames(listing->directories, collator);
-    ChooserPaths::sortNames(listing->files, collator);
+    mirubena::ChooserPaths::sortNames(listing->directories, collator);
+    mirubena::ChooserPaths::sortNames(listing->files, collator);
     return listing;
 }

@@ -3,7 +3,7 @@
 #include "core/chooser/ChooserFileSystem.h"
 
 // The real file system of this machine.
-class LocalFileSystem : public ChooserFileSystem
+class LocalFileSystem : public mirubena::ChooserFileSystem
 {
 public:
     QList<Drive> drives() const override;

@@ -8,9 +8,9 @@
 #ifdef Q_OS_WIN
 
 // Drive letters, as "c: [LABEL]".
-QList<ChooserFileSystem::Drive> platformDrives()
+QList<mirubena::ChooserFileSystem::Drive> platformDrives()
 {
-    QList<ChooserFileSystem::Drive> drives;
+    QList<mirubena::ChooserFileSystem::Drive> drives;
     for (const QFileInfo &root : QDir::drives()) {
         const QString path = root.absoluteFilePath();
         const QString name = QStorageInfo(path).name();
@@ -26,12 +26,12 @@ QList<ChooserFileSystem::Drive> platformDrives()
 
 // No drive letters here: the root, then the volumes a user mounts or plugs
 // in (removable media, other disks), each shown with its name.
-QList<ChooserFileSystem::Drive> platformDrives()
+QList<mirubena::ChooserFileSystem::Drive> platformDrives()
 {
-    QList<ChooserFileSystem::Drive> drives{{QStringLiteral("/"), QStringLiteral("/")}};
+    QList<mirubena::ChooserFileSystem::Drive> drives{{QStringLiteral("/"), QStringLiteral("/")}};
     static const QStringList userRoots{QStringLiteral("/media/"), QStringLiteral("/mnt/"),
                                        QStringLiteral("/run/media/")};
-    QList<ChooserFileSystem::Drive> volumes;
+    QList<mirubena::ChooserFileSystem::Drive> volumes;
     for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
         const QString root = volume.rootPath();
         const bool userVolume = std::any_of(userRoots.begin(), userRoots.end(),

@@ -4,4 +4,4 @@
 
 // The drives the chooser's drive list offers. This is the one place that
 // knows how the platform names them.
-QList<ChooserFileSystem::Drive> platformDrives();
+QList<mirubena::ChooserFileSystem::Drive> platformDrives();

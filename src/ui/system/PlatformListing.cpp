@@ -34,12 +34,12 @@ Kind kindOf(int directoryFd, const dirent &entry)
 
 } // namespace
 
-std::optional<ChooserFileSystem::Listing> readDirectoryUnsorted(const QString &directory)
+std::optional<mirubena::ChooserFileSystem::Listing> readDirectoryUnsorted(const QString &directory)
 {
     DIR *dir = opendir(QFile::encodeName(directory).constData());
     if (!dir)
         return std::nullopt;
-    ChooserFileSystem::Listing listing;
+    mirubena::ChooserFileSystem::Listing listing;
     while (const dirent *entry = readdir(dir)) {
         const QByteArray name = QByteArray::fromRawData(entry->d_name, qstrlen(entry->d_name));
         if (name.startsWith('.'))
@@ -65,12 +65,12 @@ std::optional<ChooserFileSystem::Listing> readDirectoryUnsorted(const QString &d
 #include <QDir>
 
 // Names are Unicode on the other platforms: every one can be spelled.
-std::optional<ChooserFileSystem::Listing> readDirectoryUnsorted(const QString &directory)
+std::optional<mirubena::ChooserFileSystem::Listing> readDirectoryUnsorted(const QString &directory)
 {
     const QDir dir(directory);
     if (!dir.isReadable())
         return std::nullopt;
-    ChooserFileSystem::Listing listing;
+    mirubena::ChooserFileSystem::Listing listing;
     listing.directories = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
     listing.files = dir.entryList(QDir::Files, QDir::Unsorted);
     return listing;

@@ -14,4 +14,4 @@
 // decoded name, so the chooser can only say how many there are). Nothing
 // when the directory cannot be read. This is the one place that reads raw
 // directory entries.
-std::optional<ChooserFileSystem::Listing> readDirectoryUnsorted(const QString &directory);
+std::optional<mirubena::ChooserFileSystem::Listing> readDirectoryUnsorted(const QString &directory);

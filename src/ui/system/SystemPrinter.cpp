@@ -11,7 +11,7 @@ bool SystemPrinter::hasDefaultPrinter() const
     return !QPrinterInfo::defaultPrinter().isNull();
 }
 
-QString SystemPrinter::print(const QString &documentName, const PrintJob &job)
+QString SystemPrinter::print(const QString &documentName, const mirubena::PrintJob &job)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())

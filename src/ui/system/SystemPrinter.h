@@ -6,9 +6,9 @@
 // would quietly print to a PDF file of no name; that is reported instead.
 // Qt also calls a document printed once it is handed over, so CUPS is asked
 // first whether the printer takes jobs, and afterwards whether a job exists.
-class SystemPrinter : public PrinterPort
+class SystemPrinter : public mirubena::PrinterPort
 {
 public:
     bool hasDefaultPrinter() const override;
-    QString print(const QString &documentName, const PrintJob &job) override;
+    QString print(const QString &documentName, const mirubena::PrintJob &job) override;
 };

@@ -13,8 +13,8 @@ class CanvasView : public SurfaceView
 public:
     explicit CanvasView(QSize outerSize, QWidget *parent = nullptr);
 
-    RasterCanvas &canvas() { return m_canvas; }
-    const RasterCanvas &canvas() const { return m_canvas; }
+    mirubena::RasterCanvas &canvas() { return m_canvas; }
+    const mirubena::RasterCanvas &canvas() const { return m_canvas; }
 
     // Schedules a repaint of a rectangle in canvas pixels.
     void changed(QRect canvasRect);
@@ -28,7 +28,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    RasterCanvas m_canvas;
+    mirubena::RasterCanvas m_canvas;
     QImage m_sampleGrid;
     bool m_sampleGridShown = false;
 };

@@ -18,7 +18,7 @@ class ProgressStrip : public QWidget
 public:
     explicit ProgressStrip(QWidget *parent = nullptr);
 
-    const StripSurface &surface() const { return m_surface; }
+    const mirubena::StripSurface &surface() const { return m_surface; }
 
     void clear();
     void drawLevelLine(double x1, double x2, double y, int penWidth, QRgb colour);
@@ -34,5 +34,5 @@ protected:
 private:
     void drawLevelLines(const mirubena::CountMode &mode, int from, int to);
 
-    StripSurface m_surface;
+    mirubena::StripSurface m_surface;
 };

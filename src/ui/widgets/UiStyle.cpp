@@ -86,7 +86,7 @@ QPixmap artwork(const QString &resource)
 void place(QWidget *widget, const char *name, int left, int top, int width, int height)
 {
     widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(Twips::rect(left, top, width, height));
+    widget->setGeometry(mirubena::Twips::rect(left, top, width, height));
 }
 
 QLabel *label(QWidget *parent, const char *name, const QString &text, int left, int top, int width,

@@ -32,7 +32,7 @@ private slots:
         QFETCH(QStringList, listed);
         const QStringList files{"leaf.jpg",  "LEAF2.JPG", "scan.bmp", "photo.jpeg",
                                 "notes.txt", "README",    "a.gif"};
-        QCOMPARE(PatternFilter(pattern).filter(files), listed);
+        QCOMPARE(mirubena::PatternFilter(pattern).filter(files), listed);
     }
 
     void join_data()
@@ -64,7 +64,7 @@ private slots:
     {
         QFETCH(QString, directory);
         QFETCH(QString, path);
-        QCOMPARE(ChooserPaths::joinPath(directory, QStringLiteral("a.bmp")), path);
+        QCOMPARE(mirubena::ChooserPaths::joinPath(directory, QStringLiteral("a.bmp")), path);
     }
 
     void rootHolding_data()
@@ -82,7 +82,7 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(int, root);
-        QCOMPARE(ChooserPaths::rootHolding({"/", "/media/usb", "C:/"}, path), root);
+        QCOMPARE(mirubena::ChooserPaths::rootHolding({"/", "/media/usb", "C:/"}, path), root);
     }
 
     void ancestors_data()
@@ -97,7 +97,7 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QStringList, chain);
-        QCOMPARE(ChooserPaths::ancestors(path), chain);
+        QCOMPARE(mirubena::ChooserPaths::ancestors(path), chain);
     }
 
     // A drive picked in the list opens on the current directory only where
@@ -117,14 +117,14 @@ private slots:
         QFETCH(int, drive);
         QFETCH(QString, current);
         QFETCH(QString, opens);
-        const QList<ChooserFileSystem::Drive> drives{{"/", "/"}, {"/media/usb", "usb"}, {"C:/", "C:"}};
-        QCOMPARE(ChooserPaths::directoryOnDrive(drives, drive, current), opens);
+        const QList<mirubena::ChooserFileSystem::Drive> drives{{"/", "/"}, {"/media/usb", "usb"}, {"C:/", "C:"}};
+        QCOMPARE(mirubena::ChooserPaths::directoryOnDrive(drives, drive, current), opens);
     }
 
     void directoryRows()
     {
-        using Row = ChooserPaths::DirectoryRow;
-        const QList<Row> rows = ChooserPaths::directoryRows("/home/u", {"pics", "葉 2"});
+        using Row = mirubena::ChooserPaths::DirectoryRow;
+        const QList<Row> rows = mirubena::ChooserPaths::directoryRows("/home/u", {"pics", "葉 2"});
         const QList<Row> expected{{"/", "/", true},
                                   {"  home", "/home", true},
                                   {"    u", "/home/u", true},
@@ -152,7 +152,7 @@ private slots:
     {
         QFETCH(QStringList, names);
         QFETCH(QStringList, sorted);
-        ChooserPaths::sortNames(names, QCollator(QLocale::c()));
+        mirubena::ChooserPaths::sortNames(names, QCollator(QLocale::c()));
         QCOMPARE(names, sorted);
     }
 };

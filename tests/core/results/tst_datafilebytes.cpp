@@ -48,7 +48,7 @@ class TestDataFileBytes : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(DataFileCodec::codecAvailable());
+        QVERIFY(mirubena::DataFileCodec::codecAvailable());
         QVERIFY(fixtureBytes().size() > 100);
         // Wide-character file names: the folder a teacher gives the class.
         m_folder = m_root.filePath(QStringLiteral("理科 測定"));
@@ -63,7 +63,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(fixtureBytes()), fixtureBytes().size());
         file.close();
-        const DataFile::LoadOutcome loaded = DataFile::load(path());
+        const mirubena::DataFile::LoadOutcome loaded = mirubena::DataFile::load(path());
         QVERIFY2(loaded.ok, qPrintable(loaded.error));
         QCOMPARE(loaded.lines, FixtureRows);
         QCOMPARE(loaded.unreadableLines, 0);
@@ -71,7 +71,7 @@ private slots:
 
     void rowsWriteTheFixtureBytes()
     {
-        const DataFile::SaveOutcome saved = DataFile::append(path(), FixtureRows);
+        const mirubena::DataFile::SaveOutcome saved = mirubena::DataFile::append(path(), FixtureRows);
         QVERIFY2(saved.ok, qPrintable(saved.error));
         QVERIFY(saved.replacedRows.isEmpty());
         // Line by line first, so a difference names its row.
@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(written.size(), expected.size());
         for (qsizetype row = 0; row < written.size(); ++row)
             QCOMPARE(written[row].toHex(' '), expected[row].toHex(' '));
-        QVERIFY(DataFile::append(path(), FixtureRows).ok);
+        QVERIFY(mirubena::DataFile::append(path(), FixtureRows).ok);
         QCOMPARE(readAll(path()).toHex(), (fixtureBytes() + fixtureBytes()).toHex());
     }
 
@@ -88,7 +88,7 @@ private slots:
     // written by other programs may have it.
     void necSelectedCodesReadAsTheirKanji()
     {
-        QCOMPARE(DataFileCodec::decodeLines(QByteArray::fromHex("ed40 20 eee0 20 ed95 0d0a")),
+        QCOMPARE(mirubena::DataFileCodec::decodeLines(QByteArray::fromHex("ed40 20 eee0 20 ed95 0d0a")),
                  QStringList{QStringLiteral("纊 髙 﨑")});
     }
 
@@ -112,7 +112,7 @@ private slots:
     {
         QFETCH(QString, row);
         QFETCH(QByteArray, bytes);
-        const DataFileCodec::Encoded encoded = DataFileCodec::encodeLines({QStringLiteral("ok"), row});
+        const mirubena::DataFileCodec::Encoded encoded = mirubena::DataFileCodec::encodeLines({QStringLiteral("ok"), row});
         QCOMPARE(encoded.bytes.toHex(), (QByteArray("ok\r\n") + bytes).toHex());
         QCOMPARE(encoded.replacedRows, QList<int>{1});
     }
@@ -135,7 +135,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, row);
-        DataFileCodec::LineDecoder decoder;
+        mirubena::DataFileCodec::LineDecoder decoder;
         decoder.feed(QByteArray("ok\r\n") + bytes + "\r\nok\r\n");
         QCOMPARE(decoder.finish(), (QStringList{QStringLiteral("ok"), row, QStringLiteral("ok")}));
         QCOMPARE(decoder.unreadableLines(), 1);

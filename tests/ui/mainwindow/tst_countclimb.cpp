@@ -70,7 +70,7 @@ private slots:
 
         QVERIFY2(!midway.isNull(), "the climb did not last until the snapshot");
         const QList<int> rows = rowsIn(midway, green);
-        const int height = StripSurface::PixelSize.height();
+        const int height = mirubena::StripSurface::PixelSize.height();
         QVERIFY(!rows.isEmpty());
         QCOMPARE(rows.last(), height - 1);       // from the bottom row up
         QVERIFY(rows.first() > height / 10);     // not yet at the top

@@ -11,7 +11,7 @@
 namespace {
 
 // A red square and a green square, outlined in black, drawn straight onto the canvas.
-void markTwoSquares(RasterCanvas &canvas)
+void markTwoSquares(mirubena::RasterCanvas &canvas)
 {
     auto square = [&](QRect r, PackedColor colour) {
         canvas.setPoint(r.topLeft());
@@ -21,8 +21,8 @@ void markTwoSquares(RasterCanvas &canvas)
         canvas.lineTo(r.topLeft());
         canvas.floodFill(r.center(), colour);
     };
-    square(QRect(QPoint(10, 10), QPoint(110, 110)), Packed::Red);
-    square(QRect(QPoint(200, 100), QPoint(400, 350)), Packed::Green);
+    square(QRect(QPoint(10, 10), QPoint(110, 110)), mirubena::Packed::Red);
+    square(QRect(QPoint(200, 100), QPoint(400, 350)), mirubena::Packed::Green);
 }
 
 bool stripIsClear(const ProgressStrip *strip)

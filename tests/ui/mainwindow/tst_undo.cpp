@@ -82,27 +82,27 @@ private slots:
     void ctrlZStepsBackCtrlYAndCtrlShiftZForward()
     {
         ActiveWindow h;
-        const RasterCanvas &canvas = h.form.Picture1->canvas();
+        const mirubena::RasterCanvas &canvas = h.form.Picture1->canvas();
         traceSquare(h.form.Image1, QRect(QPoint(20, 20), QPoint(80, 80)));
         mark(h.form, QPoint(50, 50), Qt::ShiftModifier);
-        QCOMPARE(canvas.point(30, 30), Packed::Red);
+        QCOMPARE(canvas.point(30, 30), mirubena::Packed::Red);
 
         key(h.form, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(canvas.point(30, 30), Packed::White);
-        QCOMPARE(canvas.point(50, 50), Packed::White); // the fill's dot went with it
-        QCOMPARE(canvas.point(20, 50), Packed::Black);
+        QCOMPARE(canvas.point(30, 30), mirubena::Packed::White);
+        QCOMPARE(canvas.point(50, 50), mirubena::Packed::White); // the fill's dot went with it
+        QCOMPARE(canvas.point(20, 50), mirubena::Packed::Black);
         QCOMPARE(shownAt(h.form.Picture1, QPoint(20, 50)), qRgb(0, 0, 0) & RGB_MASK);
         key(h.form, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(canvas.point(20, 50), Packed::White);
+        QCOMPARE(canvas.point(20, 50), mirubena::Packed::White);
         QCOMPARE(shownAt(h.form.Picture1, QPoint(20, 50)), qRgb(255, 255, 255) & RGB_MASK);
         key(h.form, Qt::Key_Z, Qt::ControlModifier); // nothing more to undo
-        QCOMPARE(canvas.point(20, 50), Packed::White);
+        QCOMPARE(canvas.point(20, 50), mirubena::Packed::White);
 
         key(h.form, Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(canvas.point(20, 50), Packed::Black);
-        QCOMPARE(canvas.point(30, 30), Packed::White);
+        QCOMPARE(canvas.point(20, 50), mirubena::Packed::Black);
+        QCOMPARE(canvas.point(30, 30), mirubena::Packed::White);
         key(h.form, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(canvas.point(30, 30), Packed::Red);
+        QCOMPARE(canvas.point(30, 30), mirubena::Packed::Red);
         QCOMPARE(shownAt(h.form.Picture1, QPoint(30, 30)), qRgb(255, 0, 0) & RGB_MASK);
     }
 
@@ -117,7 +117,7 @@ private slots:
         traceSquare(h.form.Image1, QRect(QPoint(20, 20), QPoint(80, 80)));
         mark(h.form, QPoint(50, 50), Qt::ControlModifier);
         key(h.form, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(h.form.Picture1->canvas().point(30, 30), Packed::White);
+        QCOMPARE(h.form.Picture1->canvas().point(30, 30), mirubena::Packed::White);
         QCOMPARE(h.form.Text5->text(), QStringLiteral("105"));
     }
 
@@ -135,7 +135,7 @@ private slots:
         QTest::mouseClick(h.form.findChild<QPushButton *>(command), Qt::LeftButton);
         key(h.form, Qt::Key_Z, Qt::ControlModifier);
         key(h.form, Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(h.form.Picture1->canvas().point(20, 50), Packed::White);
+        QCOMPARE(h.form.Picture1->canvas().point(20, 50), mirubena::Packed::White);
     }
 
     // Counting reads the canvas only: an undo after it still finds the fill,
@@ -148,8 +148,8 @@ private slots:
         QTest::mouseClick(h.form.Command1, Qt::LeftButton);
         QCOMPARE(h.form.Text4->text(), QStringLiteral("841")); // 22..78: 29 even columns and rows
         key(h.form, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(h.form.Picture1->canvas().point(30, 30), Packed::White);
-        QCOMPARE(h.form.Picture1->canvas().point(20, 50), Packed::Black);
+        QCOMPARE(h.form.Picture1->canvas().point(30, 30), mirubena::Packed::White);
+        QCOMPARE(h.form.Picture1->canvas().point(20, 50), mirubena::Packed::Black);
         QCOMPARE(h.form.Text4->text(), QStringLiteral("841"));
     }
 
@@ -158,11 +158,11 @@ private slots:
         QTest::addColumn<QSize>("window");
         QTest::addColumn<QPoint>("click");
         QTest::addColumn<QString>("hint");
-        const QSize whole(Twips::toPixels(15240), Twips::toPixels(10920));
+        const QSize whole(mirubena::Twips::toPixels(15240), mirubena::Twips::toPixels(10920));
         QTest::newRow("outside the outline: reaches the edge") << whole << QPoint(300, 300) << LeakHint;
         QTest::newRow("near the canvas's right edge") << whole << QPoint(450, 200) << LeakHint;
         QTest::newRow("at the size the window opens, by its edge")
-            << QSize(Twips::toPixels(8115), Twips::toPixels(7770)) << QPoint(5, 390) << LeakHint;
+            << QSize(mirubena::Twips::toPixels(8115), mirubena::Twips::toPixels(7770)) << QPoint(5, 390) << LeakHint;
         QTest::newRow("inside the outline") << whole << QPoint(50, 50) << QString();
     }
     // The balloon outlasts the click's release and the pointer leaving, fits
@@ -183,7 +183,7 @@ private slots:
             QVERIFY(!balloon->isVisible());
             return;
         }
-        QCOMPARE(h.form.Picture1->canvas().point(0, 0), Packed::Red); // never blocked
+        QCOMPARE(h.form.Picture1->canvas().point(0, 0), mirubena::Packed::Red); // never blocked
         QTest::mouseMove(h.form.Command7);
         QTest::qWait(1000);
         QVERIFY(balloon->isVisible());
@@ -200,7 +200,7 @@ private slots:
         QVERIFY(!balloon->isVisible());
         mark(h.form, click - QPoint(0, 3), Qt::ShiftModifier); // beside the black dot the first left
         QVERIFY(balloon->isVisible());
-        if (window.width() < Twips::toPixels(15240)) // once is enough to see it go by itself
+        if (window.width() < mirubena::Twips::toPixels(15240)) // once is enough to see it go by itself
             QTRY_VERIFY_WITH_TIMEOUT(!balloon->isVisible(), Balloon::Lifetime + 2000);
     }
 
@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), h.form.Picture1);
         QTest::keyClick(h.form.Picture1, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(!h.form.hintBalloon()->isVisible());
-        QCOMPARE(h.form.Picture1->canvas().point(300, 300), Packed::White);
+        QCOMPARE(h.form.Picture1->canvas().point(300, 300), mirubena::Packed::White);
     }
 
     void viewsTellAboutCtrlZ()

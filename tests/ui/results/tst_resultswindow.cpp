@@ -223,7 +223,7 @@ private slots:
         QFETCH(int, counted);
         QFETCH(QStringList, fileAfter);
         if (steps.at(1) == u"load") // a data file from an earlier run
-            QVERIFY(DataFile::append(zelk(), {record(QStringLiteral("old.jpg"))}).ok);
+            QVERIFY(mirubena::DataFile::append(zelk(), {record(QStringLiteral("old.jpg"))}).ok);
         Harness h;
         for (const QString &step : steps) {
             if (step.startsWith(u"calc "))
@@ -244,7 +244,7 @@ private slots:
         QStringList lines;
         for (const QString &file : fileAfter)
             lines.append(record(file));
-        QCOMPARE(DataFile::load(zelk()).lines, lines);
+        QCOMPARE(mirubena::DataFile::load(zelk()).lines, lines);
     }
 
     // データ保存 writes the whole list, as often as it is pressed, and says
@@ -273,7 +273,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), Form3::NoticeMilliseconds + 2000);
         });
         QVERIFY(h.env.messages.isEmpty());
-        QCOMPARE(DataFile::load(zelk()).lines, (QStringList{"old", record(QStringLiteral("a.jpg")),
+        QCOMPARE(mirubena::DataFile::load(zelk()).lines, (QStringList{"old", record(QStringLiteral("a.jpg")),
                                                             record(QStringLiteral("b.jpg")), "old"}));
     }
 
@@ -344,7 +344,7 @@ private slots:
             QTest::mouseClick(results->Command5, Qt::LeftButton);
             const QAbstractItemModel *model = results->List1->model();
             QCOMPARE(model->data(model->index(0, 0)).toString(),
-                     QString(ResultsList::ShownCharacters, u'x') + QChar(0x2026));
+                     QString(mirubena::ResultsList::ShownCharacters, u'x') + QChar(0x2026));
             QCOMPARE(model->data(model->index(1, 0)).toString(), QStringLiteral("short"));
             QCOMPARE(results->list()->rows().first().size(), huge.size());
             QTest::mouseClick(results->Command3, Qt::LeftButton);
