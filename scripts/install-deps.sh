@@ -14,7 +14,7 @@ if [ "${1:-}" = "--test" ]; then
         cups printer-driver-cups-pdf poppler-utils  # a real printer queue, PDFs read back
         python3                   # a CSV reader that is not ours
         xvfb xauth xdotool x11-utils  # the real-window tests and their window titles
-        clang libclang-rt-14-dev  # the fuzzers
+        clang libclang-rt-dev     # the fuzzers (the runtime of the default clang)
         desktop-file-utils        # checking the menu entry
         libbenchmark-dev          # the timings, each beside its floor
         g++-mingw-w64-x86-64-posix  # the Windows build (posix threads, as Qt for Windows was built)
