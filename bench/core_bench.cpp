@@ -152,7 +152,7 @@ void countWithStrip(benchmark::State &state, const CountMode &mode)
     for (auto _ : state) {
         strip.clear();
         const PointCounts counts = countPoints(canvas.image(), mode, [&](int x) {
-            strip.drawLevelLine(100, 0, progressLevel(mode, x), mode.stripPen, mode.stripColour);
+            strip.drawLevelLine(100, 0, progressLevel(mode, x), mode.strip.pen, mode.strip.colour);
         });
         benchmark::DoNotOptimize(counts);
     }
@@ -184,14 +184,14 @@ void bareGridLoop(benchmark::State &state, const CountMode &mode)
 {
     const RasterCanvas canvas = markedCanvas();
     const QImage &image = canvas.image();
-    const int lastX = std::min(mode.last, image.width() - 1);
-    const int lastY = std::min(mode.last, image.height() - 1);
+    const int lastX = std::min(mode.grid.last, image.width() - 1);
+    const int lastY = std::min(mode.grid.last, image.height() - 1);
     const uchar *const bits = image.constBits();
     const qsizetype stride = image.bytesPerLine();
     for (auto _ : state) {
         long long green = 0, red = 0;
-        for (int x = 0; x <= lastX; x += mode.step) {
-            for (int y = 0; y <= lastY; y += mode.step) {
+        for (int x = 0; x <= lastX; x += mode.grid.step) {
+            for (int y = 0; y <= lastY; y += mode.grid.step) {
                 const QRgb p = reinterpret_cast<const QRgb *>(bits + y * stride)[x];
                 green += (p & 0xffffff) == 0x00ff00;
                 red += (p & 0xffffff) == 0xff0000;

@@ -13,7 +13,7 @@
 #include "ui/results/Form3.h"
 #include "ui/system/DesktopEnvironment.h"
 #include "ui/widgets/CanvasView.h"
-#include "ui/widgets/SurfaceView.h"
+#include "ui/widgets/LoadView.h"
 
 #include <QApplication>
 #include <QDir>

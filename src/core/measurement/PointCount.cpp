@@ -7,8 +7,14 @@
 
 namespace mirubena {
 
-const CountMode CountMode::Normal{2, 500, 2, Packed::toRgb(Packed::Green), 5, NormalCountMark};
-const CountMode CountMode::Turbo{4, 600, 4, Packed::toRgb(Packed::Red), 6, TurboCountMark};
+const CountMode CountMode::Normal{.grid = {.step = 2, .last = 500},
+                                  .strip = {.pen = 2, .colour = Packed::toRgb(Packed::Green), .divisor = 5},
+                                  .mark = NormalCountMark,
+                                  .turbo = false};
+const CountMode CountMode::Turbo{.grid = {.step = 4, .last = 600},
+                                 .strip = {.pen = 4, .colour = Packed::toRgb(Packed::Red), .divisor = 6},
+                                 .mark = TurboCountMark,
+                                 .turbo = true};
 
 PointCounts countPoints(const QImage &canvas, const CountMode &mode, const std::function<void(int)> &onColumn)
 {
@@ -17,13 +23,13 @@ PointCounts countPoints(const QImage &canvas, const CountMode &mode, const std::
     constexpr QRgb red = Packed::toRgb(Packed::Red) & RGB_MASK;
     PointCounts counts;
     const int width = canvas.width();
-    const int lastY = std::min(mode.last, canvas.height() - 1);
-    const int step = mode.step;
+    const int lastY = std::min(mode.grid.last, canvas.height() - 1);
+    const int step = mode.grid.step;
     // Walk the rows by pointer: asking the image for each row is an
     // out-of-line call per sample and costs more than the sample itself.
     const uchar *const bits = canvas.constBits();
     const qsizetype rowStep = canvas.bytesPerLine() * step;
-    for (int x = 0; x <= mode.last; x += step) {
+    for (int x = 0; x <= mode.grid.last; x += step) {
         if (onColumn)
             onColumn(x);
         if (x >= width)

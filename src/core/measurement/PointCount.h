@@ -7,15 +7,31 @@
 
 namespace mirubena {
 
-// The sample grid of one counting mode and how its progress strip is drawn.
+// Where a count samples the canvas: x and y = 0, step, 2 step, ... up to
+// last, in canvas pixels (the grids run past the canvas's edges).
+struct SamplingGrid
+{
+    int step;
+    int last;
+};
+
+// How a count's progress line climbs its strip: its width in strip pixels,
+// its colour, and the divisor of its height, 100 - x / divisor strip units.
+struct StripLook
+{
+    int pen;
+    QRgb colour;
+    int divisor;
+};
+
+// One of the two counts: 処理開始 (normal) and ターボ (turbo), each with its
+// grid, its strip and the mark its record carries.
 struct CountMode
 {
-    int step;     // grid spacing in canvas pixels
-    int last;     // last sampled coordinate on each axis (grids run past the canvas)
-    int stripPen; // progress line width in strip pixels
-    QRgb stripColour;
-    int divisor; // progress line height is 100 - x / divisor, in strip units
+    SamplingGrid grid;
+    StripLook strip;
     const char16_t *mark;
+    bool turbo;
 
     static const CountMode Normal;
     static const CountMode Turbo;
@@ -39,7 +55,7 @@ PointCounts countPoints(const QImage &canvas, const CountMode &mode,
 // Height of the progress line for outer coordinate x, in strip units.
 inline double progressLevel(const CountMode &mode, int x)
 {
-    return 100.0 - double(x) / mode.divisor;
+    return 100.0 - double(x) / mode.strip.divisor;
 }
 
 } // namespace mirubena

@@ -23,7 +23,7 @@ void Form1::count(const mirubena::CountMode &mode, ProgressStrip *strip)
     Text8->setText(QString());
 
     const mirubena::PointCounts counts = mirubena::countPoints(Picture1->canvas().image(), mode);
-    strip->climb(mode, m_env.countClimbDuration(&mode == &mirubena::CountMode::Turbo));
+    strip->climb(mode, m_env.countClimbDuration(mode.turbo));
 
     Text2->setText(mirubena::FieldText::countText(counts.green));
     Text4->setText(mirubena::FieldText::countText(counts.red));

@@ -33,8 +33,8 @@ void ProgressStrip::drawLevelLine(double x1, double x2, double y, int penWidth, 
 void ProgressStrip::drawLevelLines(const mirubena::CountMode &mode, int from, int to)
 {
     for (int column = from; column < to; ++column)
-        drawLevelLine(100, 0, mirubena::progressLevel(mode, column * mode.step), mode.stripPen,
-                      mode.stripColour);
+        drawLevelLine(100, 0, mirubena::progressLevel(mode, column * mode.grid.step), mode.strip.pen,
+                      mode.strip.colour);
 }
 
 void ProgressStrip::climb(const mirubena::CountMode &mode, std::chrono::milliseconds duration)
