@@ -226,7 +226,10 @@ private slots:
     // Squares traced by hand: the red one's inside is 29 x 29 pixels, the
     // green one's 59 x 59, each less the one black dot of its marking click.
     // Clicked on odd pixels, the dots fall on no sample of the normal grid:
-    // 14 x 14 red and 29 x 29 green samples.
+    // 14 x 14 red and 29 x 29 green samples. With each outline shared half to
+    // each side (its corners go outside, the dots back to their square) the
+    // red square has 29 * 29 + 4 * 29 / 2 = 899 pixels and the green one
+    // 59 * 59 + 4 * 59 / 2 = 3599.
     void resultBoxExplainsTheResult()
     {
         ActiveWindow h;
@@ -240,10 +243,11 @@ private slots:
         QCOMPARE(h.form.lastHint(), QString());
         QTest::mouseClick(h.form.Command8, Qt::LeftButton);
         QCOMPARE(h.form.Text3->text(), QStringLiteral("42.9"));
-        // 3480 / 840 * 10 = 41.43; 42.908 is 3.57 % above it.
+        // 3599 / 899 * 10 = 40.03; 42.908 is 7.18 % above it.
         const QString explanation =
-            QStringLiteral("点の数から求めた面積: 42.9 cm²\n画面のすべての点から求めた面積: 41.43 cm²\n"
-                           "ちがい: 3.6 %（点をとびとびに数えたために出る差です）");
+            QStringLiteral("線のまん中をふちにした面積: 40.03 cm²\n点の数から求めた面積: 42.9 cm²\n"
+                           "ちがい: 7.2 %\nこのちがいは、黒い線の上の点を数えないことと、\n"
+                           "点をとびとびに数えることから出ます。");
         QCOMPARE(h.form.Text3->toolTip(), explanation);
         // Shown in a balloon inside the window, over none of the panel's
         // instructions and buttons (いいえ and はい included).
