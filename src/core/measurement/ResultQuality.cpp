@@ -74,7 +74,8 @@ std::optional<QString> differenceHint(double specimenPoints, double referencePoi
         return std::nullopt;
     return QStringLiteral("点の数から求めた結果は、\n"
                           "%1と %2 % ちがいます。\n"
-                          "「結果」の上にマウスを置くと、くわしく見られます。")
+                          "「結果」の上にマウスを置くと、\n"
+                          "くわしく見られます。")
         .arg(correctedAreaName(), plainLocale(locale).toString(*percent, 'f', 1));
 }
 
@@ -82,7 +83,8 @@ QString wideLineHint()
 {
     return QStringLiteral("線を太くすると、黒い線の上の点は数えないので、\n"
                           "点の数から求めた結果が変わります。\n"
-                          "%1は、線が太くても正しく出ます。\n"
+                          "%1は、\n"
+                          "線が太くても正しく出ます。\n"
                           "（「結果」の上にマウスを置くと出ます）")
         .arg(correctedAreaName());
 }

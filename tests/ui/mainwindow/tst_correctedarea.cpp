@@ -26,13 +26,14 @@ namespace {
 
 const QString WideLineHint = QStringLiteral("線を太くすると、黒い線の上の点は数えないので、\n"
                                             "点の数から求めた結果が変わります。\n"
-                                            "線のまん中をふちにした面積は、線が太くても正しく出ます。\n"
+                                            "線のまん中をふちにした面積は、\n"
+                                            "線が太くても正しく出ます。\n"
                                             "（「結果」の上にマウスを置くと出ます）");
 
 QString differenceHint(const QString &percent)
 {
     return QStringLiteral("点の数から求めた結果は、\n線のまん中をふちにした面積と %1 % ちがいます。\n"
-                          "「結果」の上にマウスを置くと、くわしく見られます。")
+                          "「結果」の上にマウスを置くと、\nくわしく見られます。")
         .arg(percent);
 }
 
@@ -63,6 +64,16 @@ int gapBetween(QRect a, QRect b)
 {
     return std::max({0, b.left() - a.right() - 1, a.left() - b.right() - 1, b.top() - a.bottom() - 1,
                      a.top() - b.bottom() - 1});
+}
+
+// The first line of a balloon's text too long for it, which it would break
+// in the middle of a word; "" when every line fits whole.
+QString lineBrokenBy(const Balloon *balloon)
+{
+    for (const QString &line : balloon->text().split(u'\n'))
+        if (balloon->fontMetrics().horizontalAdvance(line) > balloon->contentsRect().width())
+            return line;
+    return QString();
 }
 
 void hoverResult(Form1 &form)
@@ -146,6 +157,7 @@ private slots:
         QCOMPARE(h.form.lastHint(), differenceHint(percent));
         // Beside the result box, over no instruction or button of the panel.
         QCOMPARE(coveredBy(h.form, hint), QString());
+        QCOMPARE(lineBrokenBy(hint), QString());
         QVERIFY2(gapBetween(hint->geometry(), inWindow(h.form.Frame3)) < 150,
                  qPrintable(QString::number(gapBetween(hint->geometry(), inWindow(h.form.Frame3)))));
 
@@ -153,6 +165,7 @@ private slots:
         // explanation in its place, and the hint does not come back after it.
         hoverResult(h.form);
         QVERIFY(h.form.resultBalloon()->isVisible());
+        QCOMPARE(lineBrokenBy(h.form.resultBalloon()), QString());
         QVERIFY(!hint->isVisible());
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(h.form.Text3, &leave);
@@ -201,6 +214,7 @@ private slots:
             return;
         QCOMPARE(hint->text(), WideLineHint);
         QCOMPARE(coveredBy(h.form, hint), QString());
+        QCOMPARE(lineBrokenBy(hint), QString());
         const QRect widthControls = inWindow(h.form.Text1).united(inWindow(h.form.UpDown1));
         QVERIFY2(gapBetween(hint->geometry(), widthControls) < 60,
                  qPrintable(QString::number(gapBetween(hint->geometry(), widthControls))));
