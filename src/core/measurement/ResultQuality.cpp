@@ -28,8 +28,10 @@ QString correctedAreaText(double area, const QLocale &locale)
 
 QString smallReferenceHint()
 {
-    return QStringLiteral("基準の図形が小さいので、結果はあまり正確ではありません。\n"
-                          "基準の図形を大きくすると、もっと正確になります。");
+    return QStringLiteral("基準の図形が小さいので、\n"
+                          "結果はあまり正確ではありません。\n"
+                          "基準の図形を大きくすると、\n"
+                          "もっと正確になります。");
 }
 
 QString resultQualityTip(const QString &shownArea, double specimenPoints, double referencePoints,

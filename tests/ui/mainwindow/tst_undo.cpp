@@ -19,8 +19,9 @@ namespace {
 
 const QString LeakHint =
     QStringLiteral("ぬりつぶしが画面のはしまで広がりました。\n線にすき間がないか見て、Ctrl+Z でもどせます");
-const QString SmallReferenceHint = QStringLiteral("基準の図形が小さいので、結果はあまり正確ではありません。\n"
-                                                  "基準の図形を大きくすると、もっと正確になります。");
+const QString SmallReferenceHint =
+    QStringLiteral("基準の図形が小さいので、\n結果はあまり正確ではありません。\n"
+                   "基準の図形を大きくすると、\nもっと正確になります。");
 
 void mark(Form1 &form, QPoint inside, Qt::KeyboardModifier modifier)
 {
@@ -36,6 +37,16 @@ void key(Form1 &form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModif
 QRgb shownAt(CanvasView *view, QPoint p)
 {
     return view->grab().toImage().pixel(surfacePoint(p.x(), p.y())) & RGB_MASK;
+}
+
+// The first line of a balloon's text too long for it, which it would break
+// in the middle of a word; "" when every line fits whole.
+QString lineBrokenBy(const Balloon *balloon)
+{
+    for (const QString &line : balloon->text().split(u'\n'))
+        if (balloon->fontMetrics().horizontalAdvance(line) > balloon->contentsRect().width())
+            return line;
+    return QString();
 }
 
 // A widget's rectangle in the main window's coordinates.
@@ -279,8 +290,14 @@ private slots:
         QVERIFY(balloon->isVisible());
         QCOMPARE(coveredBy(h.form, balloon), QString());
         QVERIFY(gapBetween(balloon->geometry(), inWindow(h.form.Text4)) < 100);
+        QCOMPARE(lineBrokenBy(balloon), QString());
         QTest::mouseClick(h.form.Command8, Qt::LeftButton);
         QVERIFY(h.form.Text3->toolTip().endsWith(u'\n' + SmallReferenceHint));
+        // The explanation, where the hint comes last, breaks no line either.
+        QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), h.form.Text3->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(h.form.Text3, &hover);
+        QVERIFY(h.form.resultBalloon()->isVisible());
+        QCOMPARE(lineBrokenBy(h.form.resultBalloon()), QString());
         QTest::mouseClick(h.form.Command3, Qt::LeftButton); // やり直し: the hint goes with the measurement
         QVERIFY(!balloon->isVisible());
     }
