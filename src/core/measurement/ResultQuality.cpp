@@ -14,19 +14,24 @@ QLocale plainLocale(const QLocale &locale)
     return plain;
 }
 
-// The name a pupil reads for the corrected area, the same in every text.
-const QString &correctedAreaName()
+} // namespace
+
+QString correctedAreaName()
 {
-    static const QString name = QStringLiteral("線のまん中をふちにした面積");
-    return name;
+    return QStringLiteral("線のまん中をふちにした面積");
 }
 
-} // namespace
+QString correctedAreaText(double area, const QLocale &locale)
+{
+    return plainLocale(locale).toString(area, 'f', 2);
+}
 
 QString smallReferenceHint()
 {
-    return QStringLiteral("基準の図形が小さいので、結果はあまり正確ではありません。\n"
-                          "基準の図形を大きくすると、もっと正確になります。");
+    return QStringLiteral("基準の図形が小さいので、\n"
+                          "結果はあまり正確ではありません。\n"
+                          "基準の図形を大きくすると、\n"
+                          "もっと正確になります。");
 }
 
 QString resultQualityTip(const QString &shownArea, double specimenPoints, double referencePoints,
@@ -38,35 +43,12 @@ QString resultQualityTip(const QString &shownArea, double specimenPoints, double
     const auto area = correctedSpecimenArea(corrected, referenceValue);
     const auto percent = differencePercent(specimenPoints, referencePoints, referenceValue, corrected);
     if (area && percent) {
-        lines << QStringLiteral("%1: %2 cm²").arg(correctedAreaName(), plain.toString(*area, 'f', 2))
+        lines << QStringLiteral("%1: %2 cm²").arg(correctedAreaName(), correctedAreaText(*area, locale))
               << gridLine << QStringLiteral("ちがい: %1 %").arg(plain.toString(*percent, 'f', 1))
               << QStringLiteral("このちがいは、黒い線の上の点を数えないことと、")
               << QStringLiteral("点をとびとびに数えることから出ます。");
     } else {
         lines << gridLine << QStringLiteral("緑と赤の部分がそろっていないので、くらべられません。");
-    }
-    if (referenceTooSmall(referencePoints))
-        lines << smallReferenceHint();
-    return lines.join(u'\n');
-}
-
-QString resultQualityTip(const QString &shownArea, double specimenPoints, double referencePoints,
-                         double referenceValue, const PointCounts &pixels, const QLocale &locale)
-{
-    const QLocale plain = plainLocale(locale);
-    QStringList lines{QStringLiteral("点の数から求めた面積: %1 cm²").arg(shownArea)};
-
-    const double gridArea = specimenPoints / referencePoints * referenceValue;
-    const double pixelArea = double(pixels.green) / double(pixels.red) * referenceValue;
-    if (pixels.green > 0 && pixels.red > 0 && std::isfinite(pixelArea) && std::isfinite(gridArea) &&
-        pixelArea != 0) {
-        const double difference = std::abs(gridArea - pixelArea) / std::abs(pixelArea) * 100;
-        lines
-            << QStringLiteral("画面のすべての点から求めた面積: %1 cm²").arg(plain.toString(pixelArea, 'f', 2))
-            << QStringLiteral("ちがい: %1 %（点をとびとびに数えたために出る差です）")
-                   .arg(plain.toString(difference, 'f', 1));
-    } else {
-        lines << QStringLiteral("画面に緑と赤の部分がそろっていないので、すべての点ではくらべられません。");
     }
     if (referenceTooSmall(referencePoints))
         lines << smallReferenceHint();
@@ -94,7 +76,8 @@ std::optional<QString> differenceHint(double specimenPoints, double referencePoi
         return std::nullopt;
     return QStringLiteral("点の数から求めた結果は、\n"
                           "%1と %2 % ちがいます。\n"
-                          "「結果」の上にマウスを置くと、くわしく見られます。")
+                          "「結果」の上にマウスを置くと、\n"
+                          "くわしく見られます。")
         .arg(correctedAreaName(), plainLocale(locale).toString(*percent, 'f', 1));
 }
 
@@ -102,7 +85,8 @@ QString wideLineHint()
 {
     return QStringLiteral("線を太くすると、黒い線の上の点は数えないので、\n"
                           "点の数から求めた結果が変わります。\n"
-                          "%1は、線が太くても正しく出ます。\n"
+                          "%1は、\n"
+                          "線が太くても正しく出ます。\n"
                           "（「結果」の上にマウスを置くと出ます）")
         .arg(correctedAreaName());
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/measurement/OutlineCorrection.h"
-#include "core/measurement/PointCount.h"
 
 #include <QLocale>
 #include <QString>
@@ -23,6 +22,14 @@ inline bool referenceTooSmall(double referencePoints)
 // What a pupil reads when the reference is too small (two short lines).
 QString smallReferenceHint();
 
+// The name a pupil reads for the area with each outline shared half to each
+// side, the same in the tooltip, the balloons and the spreadsheet's column.
+QString correctedAreaName();
+
+// The corrected area in cm² as the tooltip and the spreadsheet write it: two
+// decimals, the locale's decimal separator, no grouping.
+QString correctedAreaText(double area, const QLocale &locale);
+
 // The result box's tooltip after a calculation, one short line at a time: the
 // area with each outline shared half to each side (the figure to trust, two
 // decimals), the area from the grid points (shownArea, as the box shows it),
@@ -33,11 +40,6 @@ QString smallReferenceHint();
 // small.
 QString resultQualityTip(const QString &shownArea, double specimenPoints, double referencePoints,
                          double referenceValue, const CorrectedAreas &corrected, const QLocale &locale);
-
-// The earlier tooltip, comparing with the exact coloured pixels alone; kept
-// for the window until it passes the corrected areas.
-QString resultQualityTip(const QString &shownArea, double specimenPoints, double referencePoints,
-                         double referenceValue, const PointCounts &pixels, const QLocale &locale);
 
 // A grid result further than this from the corrected area earns a balloon.
 constexpr double NotableDifferencePercent = 2.0;

@@ -20,10 +20,13 @@ QVariant ResultsList::data(const QModelIndex &index, int role) const
     return {};
 }
 
-void ResultsList::append(const QString &row)
+void ResultsList::append(const QString &row, const QString &correctedArea)
 {
     appendRows(QStringList{row});
-    m_unsaved.append(int(m_rows.size()) - 1);
+    const int last = int(m_rows.size()) - 1;
+    m_unsaved.append(last);
+    if (!correctedArea.isEmpty())
+        m_correctedAreas.insert(last, correctedArea);
 }
 
 QStringList ResultsList::unsavedRows() const

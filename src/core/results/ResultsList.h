@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QStringList>
 
 namespace mirubena {
@@ -9,7 +10,9 @@ namespace mirubena {
 // loaded. It only grows; the results window that owns it is what discards it.
 // It keeps which records were made in this run since the last successful
 // save: those are what leaving would lose, and all that a save on leaving
-// needs to write.
+// needs to write. Beside each record made in this run it keeps the area with
+// the outlines shared half to each side, which the record line has no room
+// for; rows loaded from the data file have none.
 class ResultsList : public QAbstractListModel
 {
     Q_OBJECT
@@ -26,9 +29,13 @@ public:
 
     const QStringList &rows() const { return m_rows; }
     // A record calculated now: unsaved until the next successful save.
-    void append(const QString &row);
+    // correctedArea is the text of its corrected area in cm², "" for none.
+    void append(const QString &row, const QString &correctedArea = QString());
     // Rows read from the data file: they are already saved.
     void appendLoaded(QStringList rows);
+
+    // The corrected area kept beside a row (0-based), "" for a loaded row.
+    QString correctedArea(int row) const { return m_correctedAreas.value(row); }
 
     int unsavedCount() const { return int(m_unsaved.size()); }
     // The unsaved records, in list order, and their rows (0-based).
@@ -40,7 +47,8 @@ private:
     void appendRows(QStringList rows);
 
     QStringList m_rows;
-    QList<int> m_unsaved; // rows, ascending
+    QList<int> m_unsaved;                 // rows, ascending
+    QHash<int, QString> m_correctedAreas; // by row; only the few calculated, so a big load costs nothing
 };
 
 } // namespace mirubena

@@ -1,6 +1,7 @@
 #include "core/results/SpreadsheetText.h"
 
 #include "core/measurement/MeasurementRecord.h"
+#include "core/measurement/ResultQuality.h"
 
 #include <QRegularExpression>
 
@@ -24,11 +25,16 @@ QString asSpreadsheetText(const QString &cell)
     return u'\'' + cell;
 }
 
-QList<QStringList> tableRows(const QStringList &lines)
+// Where the corrected area's column goes: right after the record's area.
+constexpr int CorrectedAreaColumn = 3;
+
+QList<QStringList> tableRows(const QStringList &lines, const QStringList &correctedAreas)
 {
-    QList<QStringList> rows{recordColumnHeaders()};
-    for (const QString &line : lines) {
-        QStringList cells = recordColumns(line);
+    QList<QStringList> rows{spreadsheetHeaders()};
+    rows.reserve(lines.size() + 1);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QStringList cells = recordColumns(lines[i]);
+        cells.insert(CorrectedAreaColumn, correctedAreas.value(i));
         for (QString &cell : cells)
             cell = asSpreadsheetText(cell);
         rows.append(cells);
@@ -54,6 +60,13 @@ QStringList recordColumnHeaders()
             QStringLiteral("点の数"), QStringLiteral("日時")};
 }
 
+QStringList spreadsheetHeaders()
+{
+    QStringList headers = recordColumnHeaders();
+    headers.insert(CorrectedAreaColumn, correctedAreaName() + QStringLiteral(" (cm2)"));
+    return headers;
+}
+
 QStringList recordColumns(const QString &line)
 {
     const std::optional<MeasurementFields> fields = parseMeasurementRecord(line);
@@ -62,11 +75,11 @@ QStringList recordColumns(const QString &line)
     return {fields->mark, fields->fileName, fields->areaText, fields->specimenCount, fields->clockText};
 }
 
-QString tabSeparatedTable(const QStringList &lines)
+QString tabSeparatedTable(const QStringList &lines, const QStringList &correctedAreas)
 {
     static const QRegularExpression breaksCells(QStringLiteral("[\t\r\n]"));
     QString text;
-    for (QStringList row : tableRows(lines)) {
+    for (QStringList row : tableRows(lines, correctedAreas)) {
         for (QString &field : row)
             field.replace(breaksCells, QStringLiteral(" "));
         text += row.join(u'\t') + u'\n';
@@ -74,10 +87,10 @@ QString tabSeparatedTable(const QStringList &lines)
     return text;
 }
 
-QByteArray csvTable(const QStringList &lines)
+QByteArray csvTable(const QStringList &lines, const QStringList &correctedAreas)
 {
     QString text;
-    for (const QStringList &row : tableRows(lines)) {
+    for (const QStringList &row : tableRows(lines, correctedAreas)) {
         QStringList fields;
         for (const QString &field : row)
             fields.append(csvField(field));

@@ -7,9 +7,11 @@
 namespace mirubena {
 
 // The results list as a spreadsheet reads it: a header row, then one row per
-// record line split into its columns (see recordColumns). A text cell that a spreadsheet would
-// take for a formula (one starting with = + - @, a tab or a carriage return)
-// is written with a leading apostrophe; numbers are written as they are.
+// record line split into its columns (see recordColumns), with the corrected
+// area (the outlines shared half to each side) in a column of its own right
+// after the area. A text cell that a spreadsheet would take for a formula
+// (one starting with = + - @, a tab or a carriage return) is written with a
+// leading apostrophe; numbers are written as they are.
 
 // The columns a record line is split into, in order: mark, picture file,
 // area, specimen points, clock text.
@@ -20,15 +22,22 @@ QStringList recordColumnHeaders();
 // comes back whole in the first column, the others empty.
 QStringList recordColumns(const QString &line);
 
+// The header row: the record's columns with the corrected area's after the area.
+QStringList spreadsheetHeaders();
+
+// In both tables correctedAreas[i] is the corrected area of lines[i] as the
+// results list keeps it; a row without one (loaded from the data file, or
+// beyond the end of correctedAreas) gets an empty cell.
+
 // Tab-separated lines ended by "\n", as spreadsheets paste from the clipboard.
 // Tabs and line breaks inside a field become blanks, so each field stays one
 // cell.
-QString tabSeparatedTable(const QStringList &lines);
+QString tabSeparatedTable(const QStringList &lines, const QStringList &correctedAreas = {});
 
 // CSV as RFC 4180 writes it: fields with a comma, a double quote or a line
 // break are quoted, quotes doubled, rows ended by CR LF. UTF-8 with a
 // byte-order mark, which spreadsheets on Japanese Windows need to read it
 // as UTF-8 rather than Shift_JIS.
-QByteArray csvTable(const QStringList &lines);
+QByteArray csvTable(const QStringList &lines, const QStringList &correctedAreas = {});
 
 } // namespace mirubena

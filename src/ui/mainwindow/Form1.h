@@ -22,6 +22,7 @@ class QTimer;
 class UpDownControl;
 namespace mirubena {
 class CanvasHistory;
+struct CorrectedAreas;
 struct CountMode;
 struct PointCounts;
 class Tracer;
@@ -48,7 +49,8 @@ public:
     void setPicture(const QImage &picture, const QString &fileName);
 
     // The last balloon hint shown (a leaking fill, a small reference, colours
-    // changed since the count); empty before the first.
+    // changed since the count, a result far from the corrected area, a wider
+    // line); empty before the first.
     QString lastHint() const { return m_lastHint; }
     // The balloon that shows those hints, and the one that explains the result
     // when the pointer rests on Text3.
@@ -123,6 +125,7 @@ private:
     // Calculation (Form1_Calculation.cpp)
     void enterReferenceValue();
     void calculate();
+    QString correctedAreaText(const mirubena::CorrectedAreas &corrected) const;
     Form3 *ensureResultsWindow();
     // Starting over and moving on (Form1_Cycle.cpp)
     void startOver();
@@ -133,13 +136,14 @@ private:
     void clearMeasurement();
     // How far to trust a result, the sample grid, balloon hints (Form1_Quality.cpp)
     void countFinished(const mirubena::CountMode &mode, const mirubena::PointCounts &counts);
-    void explainResult();
+    void explainResult(const mirubena::CorrectedAreas &corrected);
     void toggleSampleGrid();
     void buildBalloons();
     QList<QRect> keptClear() const;
     void showHint(QRect about, const QString &text);
     void showResultExplanation();
     void tellIfCountsAreOld(QRect restored);
+    void tellAboutWideLine(int widthBefore, int widthAfter);
 
     Environment &m_env;
     QPointer<Form3> m_results;

@@ -1,12 +1,19 @@
-// The reference value entry and the area calculation with its record.
+// The reference value entry and the area calculation with its record; the
+// corrected area of the canvas goes beside the record in the results list.
 #include "core/measurement/AreaCalculation.h"
+#include "core/measurement/FieldText.h"
 #include "core/measurement/MeasurementRecord.h"
+#include "core/measurement/OutlineCorrection.h"
+#include "core/measurement/ResultQuality.h"
 #include "core/results/ResultsList.h"
 #include "ui/mainwindow/Form1.h"
 #include "ui/results/Form3.h"
 #include "ui/system/Environment.h"
+#include "ui/widgets/CanvasView.h"
 
 #include <QLineEdit>
+
+#include <optional>
 
 void Form1::enterReferenceValue()
 {
@@ -25,10 +32,22 @@ void Form1::calculate()
         return;
     }
     Text3->setText(std::get<QString>(result));
-    explainResult();
+    // The canvas as it stands now, which may differ from what was counted: it
+    // is what the pupil sees beside the result.
+    const mirubena::CorrectedAreas corrected = mirubena::correctedPixelAreas(Picture1->canvas().image());
+    explainResult(corrected);
     const QString record = mirubena::measurementRecord(Text8->text(), Text6->text(), Text3->text(),
                                                        Text2->text(), Text7->text());
-    ensureResultsWindow()->list()->append(record);
+    ensureResultsWindow()->list()->append(record, correctedAreaText(corrected));
+}
+
+// The corrected area as the results list keeps it beside the record; "" when
+// the canvas lacks red or green.
+QString Form1::correctedAreaText(const mirubena::CorrectedAreas &corrected) const
+{
+    const auto value = FieldText::strict(Text5->text(), m_env.locale());
+    const auto area = value ? mirubena::correctedSpecimenArea(corrected, *value) : std::nullopt;
+    return area ? mirubena::correctedAreaText(*area, m_env.locale()) : QString();
 }
 
 // The results window owns the list; the first calculation creates it hidden.

@@ -1,9 +1,10 @@
-// How far to trust a result: the result box's explanation, the hint about a
-// small reference, the hint that the colours changed since the count, the
-// sample grid of the last count over the canvas, and the balloons that show
-// these hints without stopping anyone.
+// How far to trust a result: the result box's explanation led by the area
+// with the outlines shared half to each side, the hints about a result far
+// from it, a wider line, a small reference and colours changed since the
+// count, the sample grid of the last count over the canvas, and the balloons
+// that show these hints without stopping anyone.
 #include "core/measurement/FieldText.h"
-#include "core/measurement/PixelCount.h"
+#include "core/measurement/OutlineCorrection.h"
 #include "core/measurement/PointCount.h"
 #include "core/measurement/ResultQuality.h"
 #include "core/measurement/SampleGrid.h"
@@ -69,10 +70,14 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+// The explanation takes the place of a hint beside the result (the
+// difference it points to is in the explanation), so the two never overlap.
 void Form1::showResultExplanation()
 {
-    if (!Text3->toolTip().isEmpty())
-        m_resultBalloon->showBeside(Text3->toolTip(), inWindow(Frame3), 10000);
+    if (Text3->toolTip().isEmpty())
+        return;
+    m_hintBalloon->hide();
+    m_resultBalloon->showBeside(Text3->toolTip(), inWindow(Frame3), 10000);
 }
 
 void Form1::countFinished(const mirubena::CountMode &mode, const mirubena::PointCounts &counts)
@@ -103,16 +108,27 @@ void Form1::tellIfCountsAreOld(QRect restored)
 }
 
 // Called only after a calculation succeeded, so the three fields are numbers.
-void Form1::explainResult()
+// The tooltip leads with the corrected area; a grid result far from it earns
+// a balloon, once per calculation.
+void Form1::explainResult(const mirubena::CorrectedAreas &corrected)
 {
     const auto specimen = mirubena::FieldText::strict(Text2->text(), m_env.locale());
     const auto reference = mirubena::FieldText::strict(Text4->text(), m_env.locale());
     const auto value = mirubena::FieldText::strict(Text5->text(), m_env.locale());
     if (!specimen || !reference || !value)
         return;
-    Text3->setToolTip(mirubena::resultQualityTip(Text3->text(), *specimen, *reference, *value,
-                                                 mirubena::countPixels(Picture1->canvas().image()),
-                                                 m_env.locale()));
+    Text3->setToolTip(
+        mirubena::resultQualityTip(Text3->text(), *specimen, *reference, *value, corrected, m_env.locale()));
+    if (const auto hint = mirubena::differenceHint(*specimen, *reference, *value, corrected, m_env.locale()))
+        showHint(inWindow(Frame3), *hint);
+}
+
+// The grid loses more of a thicker line: told when the pen first grows past
+// one pixel, and again only after it has come back to one.
+void Form1::tellAboutWideLine(int widthBefore, int widthAfter)
+{
+    if (widthBefore <= 1 && widthAfter > 1)
+        showHint(inWindow(Text1).united(inWindow(UpDown1)), mirubena::wideLineHint());
 }
 
 void Form1::toggleSampleGrid()

@@ -56,8 +56,10 @@ void Form1::canvasReleased()
 void Form1::traceWidthUp()
 {
     if (const auto step = mirubena::traceWidthUp(Text1->text(), m_env.locale())) {
+        const int before = Picture1->canvas().drawWidth();
         Text1->setText(step->text);
         Picture1->canvas().setDrawWidth(step->width);
+        tellAboutWideLine(before, step->width);
     }
 }
 

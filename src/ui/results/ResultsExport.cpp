@@ -65,15 +65,29 @@ void ResultsExport::showMenu(const QPoint &position)
 // The selected rows in list order, or every row when none is selected.
 void ResultsExport::copy()
 {
-    QStringList lines;
     QModelIndexList selected = m_list->selectionModel()->selectedRows();
+    if (selected.isEmpty()) {
+        QGuiApplication::clipboard()->setText(mirubena::tabSeparatedTable(m_rows.rows(), correctedAreas()));
+        return;
+    }
     std::sort(selected.begin(), selected.end(),
               [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
-    for (const QModelIndex &index : selected)
+    QStringList lines, areas;
+    for (const QModelIndex &index : selected) {
         lines.append(m_rows.rows().at(index.row()));
-    if (lines.isEmpty())
-        lines = m_rows.rows();
-    QGuiApplication::clipboard()->setText(mirubena::tabSeparatedTable(lines));
+        areas.append(m_rows.correctedArea(index.row()));
+    }
+    QGuiApplication::clipboard()->setText(mirubena::tabSeparatedTable(lines, areas));
+}
+
+// The corrected area beside each row, "" where it has none.
+QStringList ResultsExport::correctedAreas() const
+{
+    QStringList areas;
+    areas.reserve(m_rows.rowCount());
+    for (int row = 0; row < m_rows.rowCount(); ++row)
+        areas.append(m_rows.correctedArea(row));
+    return areas;
 }
 
 void ResultsExport::exportCsv()
@@ -82,7 +96,8 @@ void ResultsExport::exportCsv()
                                      QStringLiteral("CSV ファイル (*.csv)"), QStringLiteral("csv"));
     if (path.isEmpty())
         return;
-    const QString error = mirubena::writeExportFile(path, mirubena::csvTable(m_rows.rows()));
+    const QString error =
+        mirubena::writeExportFile(path, mirubena::csvTable(m_rows.rows(), correctedAreas()));
     if (!error.isEmpty())
         m_env.showMessage(m_window, error);
 }

@@ -3,6 +3,7 @@
 #include "core/results/PrinterPort.h"
 
 #include <QObject>
+#include <QStringList>
 
 class Environment;
 class QAction;
@@ -46,6 +47,7 @@ public:
 private:
     void showMenu(const QPoint &position);
     void copy();
+    QStringList correctedAreas() const;
     void exportCsv();
     void savePdf(Printout printout);
     QString askSavePath(const QString &caption, const QString &fileName, const QString &filter,

@@ -46,62 +46,6 @@ private slots:
         QCOMPARE(canvas.image(), before);
     }
 
-    // The earlier tooltip, still the window's until it passes the corrected areas.
-    void pixelTip_data()
-    {
-        QTest::addColumn<QString>("locale");
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<double>("specimen");
-        QTest::addColumn<double>("reference");
-        QTest::addColumn<double>("value");
-        QTest::addColumn<qlonglong>("greenPixels");
-        QTest::addColumn<qlonglong>("redPixels");
-        QTest::addColumn<QStringList>("lines");
-
-        // 841 / 196 * 10 = 42.908..., 3480 / 840 * 10 = 41.428..., 3.57 % apart.
-        QTest::newRow("squares traced by hand")
-            << "ja_JP"
-            << "42.9" << 841.0 << 196.0 << 10.0 << 3480LL << 840LL
-            << QStringList{"点の数から求めた面積: 42.9 cm²", "画面のすべての点から求めた面積: 41.43 cm²",
-                           "ちがい: 3.6 %（点をとびとびに数えたために出る差です）"};
-        QTest::newRow("decimal comma, four digits not grouped")
-            << "de_DE"
-            << "1234,6" << 12346.0 << 100.0 << 10.0 << 1234567LL << 10000LL
-            << QStringList{"点の数から求めた面積: 1234,6 cm²", "画面のすべての点から求めた面積: 1234,57 cm²",
-                           "ちがい: 0,0 %（点をとびとびに数えたために出る差です）"};
-        QTest::newRow("reference of 99 points is too small")
-            << "ja_JP"
-            << "2.0" << 198.0 << 99.0 << 1.0 << 820LL << 400LL
-            << QStringList{"点の数から求めた面積: 2.0 cm²", "画面のすべての点から求めた面積: 2.05 cm²",
-                           "ちがい: 2.4 %（点をとびとびに数えたために出る差です）",
-                           "基準の図形が小さいので、結果はあまり正確ではありません。",
-                           "基準の図形を大きくすると、もっと正確になります。"};
-        QTest::newRow("100 points are enough")
-            << "ja_JP"
-            << "2.0" << 200.0 << 100.0 << 1.0 << 800LL << 400LL
-            << QStringList{"点の数から求めた面積: 2.0 cm²", "画面のすべての点から求めた面積: 2.00 cm²",
-                           "ちがい: 0.0 %（点をとびとびに数えたために出る差です）"};
-        QTest::newRow("canvas without red: no comparison")
-            << "ja_JP"
-            << "5.0" << 500.0 << 1000.0 << 10.0 << 800LL << 0LL
-            << QStringList{"点の数から求めた面積: 5.0 cm²",
-                           "画面に緑と赤の部分がそろっていないので、すべての点ではくらべられません。"};
-    }
-    void pixelTip()
-    {
-        QFETCH(QString, locale);
-        QFETCH(QString, shown);
-        QFETCH(double, specimen);
-        QFETCH(double, reference);
-        QFETCH(double, value);
-        QFETCH(qlonglong, greenPixels);
-        QFETCH(qlonglong, redPixels);
-        QFETCH(QStringList, lines);
-        const QString tip = resultQualityTip(shown, specimen, reference, value,
-                                             PointCounts{greenPixels, redPixels}, QLocale(locale));
-        QCOMPARE(tip.split(u'\n'), lines);
-    }
-
     void tip_data()
     {
         QTest::addColumn<QString>("locale");
@@ -135,16 +79,25 @@ private slots:
                            "ちがい: 2.5 %",
                            cause1,
                            cause2,
-                           "基準の図形が小さいので、結果はあまり正確ではありません。",
-                           "基準の図形を大きくすると、もっと正確になります。"};
+                           "基準の図形が小さいので、",
+                           "結果はあまり正確ではありません。",
+                           "基準の図形を大きくすると、",
+                           "もっと正確になります。"};
+        QTest::newRow("100 points are enough")
+            << "ja_JP"
+            << "2.0" << 200.0 << 100.0 << 1.0 << 800.0 << 400.0
+            << QStringList{"線のまん中をふちにした面積: 2.00 cm²", "点の数から求めた面積: 2.0 cm²",
+                           "ちがい: 0.0 %", cause1, cause2};
         QTest::newRow("canvas without red: no comparison")
             << "ja_JP"
             << "5.0" << 500.0 << 1000.0 << 10.0 << 800.0 << 0.0
-            << QStringList{"点の数から求めた面積: 5.0 cm²", "緑と赤の部分がそろっていないので、くらべられません。"};
+            << QStringList{"点の数から求めた面積: 5.0 cm²",
+                           "緑と赤の部分がそろっていないので、くらべられません。"};
         QTest::newRow("canvas without green: no comparison")
             << "ja_JP"
             << "5.0" << 500.0 << 1000.0 << 10.0 << 0.0 << 800.0
-            << QStringList{"点の数から求めた面積: 5.0 cm²", "緑と赤の部分がそろっていないので、くらべられません。"};
+            << QStringList{"点の数から求めた面積: 5.0 cm²",
+                           "緑と赤の部分がそろっていないので、くらべられません。"};
     }
     void tip()
     {
@@ -172,11 +125,11 @@ private slots:
         QTest::newRow("2.1 % above") << 1021.0 << 1000.0
                                      << QStringList{"点の数から求めた結果は、",
                                                     "線のまん中をふちにした面積と 2.1 % ちがいます。",
-                                                    "「結果」の上にマウスを置くと、くわしく見られます。"};
+                                                    "「結果」の上にマウスを置くと、", "くわしく見られます。"};
         QTest::newRow("2.1 % below") << 979.0 << 1000.0
                                      << QStringList{"点の数から求めた結果は、",
                                                     "線のまん中をふちにした面積と 2.1 % ちがいます。",
-                                                    "「結果」の上にマウスを置くと、くわしく見られます。"};
+                                                    "「結果」の上にマウスを置くと、", "くわしく見られます。"};
         QTest::newRow("no red on the canvas: no balloon") << 1500.0 << 0.0 << QStringList{};
     }
     void differenceBalloon()
@@ -184,8 +137,8 @@ private slots:
         QFETCH(double, specimen);
         QFETCH(double, correctedRed);
         QFETCH(QStringList, lines);
-        const auto hint =
-            differenceHint(specimen, 1000.0, 10.0, CorrectedAreas{1000.0, correctedRed}, QLocale(u"ja_JP"_qs));
+        const auto hint = differenceHint(specimen, 1000.0, 10.0, CorrectedAreas{1000.0, correctedRed},
+                                         QLocale(u"ja_JP"_qs));
         QCOMPARE(hint.has_value(), !lines.isEmpty());
         if (hint)
             QCOMPARE(hint->split(u'\n'), lines);

@@ -1,5 +1,6 @@
-// Writes a CSV of awkward record lines to the path given, for a CSV reader
-// that is not ours to read back (csv_roundtrip.py).
+// Writes a CSV of awkward record lines, some with a corrected area beside
+// them, to the path given, for a CSV reader that is not ours to read back
+// (csv_roundtrip.py).
 #include "core/results/ExportFiles.h"
 #include "core/results/SpreadsheetText.h"
 
@@ -20,8 +21,11 @@ int main(int argc, char **argv)
         QStringLiteral("★-2+3.jpg -2.5ｃｍ2 （ 点の数･･-7個 ）  1月5日 AM 9:00"),
         QStringLiteral("@SUM(1+1), \"x\""),
     };
+    // Calculated in this run: the first, the second (written with a decimal
+    // comma) and the sixth; the others were loaded.
+    const QStringList correctedAreas{"12.07", "1230,25", "", "", "", "0.48"};
     const QString error =
-        mirubena::writeExportFile(QString::fromLocal8Bit(argv[1]), mirubena::csvTable(lines));
+        mirubena::writeExportFile(QString::fromLocal8Bit(argv[1]), mirubena::csvTable(lines, correctedAreas));
     if (!error.isEmpty()) {
         QTextStream(stderr) << error << '\n';
         return 1;

@@ -19,8 +19,9 @@ namespace {
 
 const QString LeakHint =
     QStringLiteral("ぬりつぶしが画面のはしまで広がりました。\n線にすき間がないか見て、Ctrl+Z でもどせます");
-const QString SmallReferenceHint = QStringLiteral("基準の図形が小さいので、結果はあまり正確ではありません。\n"
-                                                  "基準の図形を大きくすると、もっと正確になります。");
+const QString SmallReferenceHint =
+    QStringLiteral("基準の図形が小さいので、\n結果はあまり正確ではありません。\n"
+                   "基準の図形を大きくすると、\nもっと正確になります。");
 
 void mark(Form1 &form, QPoint inside, Qt::KeyboardModifier modifier)
 {
@@ -36,6 +37,16 @@ void key(Form1 &form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModif
 QRgb shownAt(CanvasView *view, QPoint p)
 {
     return view->grab().toImage().pixel(surfacePoint(p.x(), p.y())) & RGB_MASK;
+}
+
+// The first line of a balloon's text too long for it, which it would break
+// in the middle of a word; "" when every line fits whole.
+QString lineBrokenBy(const Balloon *balloon)
+{
+    for (const QString &line : balloon->text().split(u'\n'))
+        if (balloon->fontMetrics().horizontalAdvance(line) > balloon->contentsRect().width())
+            return line;
+    return QString();
 }
 
 // A widget's rectangle in the main window's coordinates.
@@ -226,7 +237,10 @@ private slots:
     // Squares traced by hand: the red one's inside is 29 x 29 pixels, the
     // green one's 59 x 59, each less the one black dot of its marking click.
     // Clicked on odd pixels, the dots fall on no sample of the normal grid:
-    // 14 x 14 red and 29 x 29 green samples.
+    // 14 x 14 red and 29 x 29 green samples. With each outline shared half to
+    // each side (its corners go outside, the dots back to their square) the
+    // red square has 29 * 29 + 4 * 29 / 2 = 899 pixels and the green one
+    // 59 * 59 + 4 * 59 / 2 = 3599.
     void resultBoxExplainsTheResult()
     {
         ActiveWindow h;
@@ -240,10 +254,11 @@ private slots:
         QCOMPARE(h.form.lastHint(), QString());
         QTest::mouseClick(h.form.Command8, Qt::LeftButton);
         QCOMPARE(h.form.Text3->text(), QStringLiteral("42.9"));
-        // 3480 / 840 * 10 = 41.43; 42.908 is 3.57 % above it.
+        // 3599 / 899 * 10 = 40.03; 42.908 is 7.18 % above it.
         const QString explanation =
-            QStringLiteral("点の数から求めた面積: 42.9 cm²\n画面のすべての点から求めた面積: 41.43 cm²\n"
-                           "ちがい: 3.6 %（点をとびとびに数えたために出る差です）");
+            QStringLiteral("線のまん中をふちにした面積: 40.03 cm²\n点の数から求めた面積: 42.9 cm²\n"
+                           "ちがい: 7.2 %\nこのちがいは、黒い線の上の点を数えないことと、\n"
+                           "点をとびとびに数えることから出ます。");
         QCOMPARE(h.form.Text3->toolTip(), explanation);
         // Shown in a balloon inside the window, over none of the panel's
         // instructions and buttons (いいえ and はい included).
@@ -275,8 +290,14 @@ private slots:
         QVERIFY(balloon->isVisible());
         QCOMPARE(coveredBy(h.form, balloon), QString());
         QVERIFY(gapBetween(balloon->geometry(), inWindow(h.form.Text4)) < 100);
+        QCOMPARE(lineBrokenBy(balloon), QString());
         QTest::mouseClick(h.form.Command8, Qt::LeftButton);
         QVERIFY(h.form.Text3->toolTip().endsWith(u'\n' + SmallReferenceHint));
+        // The explanation, where the hint comes last, breaks no line either.
+        QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), h.form.Text3->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(h.form.Text3, &hover);
+        QVERIFY(h.form.resultBalloon()->isVisible());
+        QCOMPARE(lineBrokenBy(h.form.resultBalloon()), QString());
         QTest::mouseClick(h.form.Command3, Qt::LeftButton); // やり直し: the hint goes with the measurement
         QVERIFY(!balloon->isVisible());
     }

@@ -23,11 +23,14 @@ using ResultsHelpers::inActiveResultsWindow;
 
 namespace {
 
-const QString Header = QStringLiteral("記号\t画像ファイル\t面積 (cm2)\t点の数\t日時\n");
+const QString Header =
+    QStringLiteral("記号\t画像ファイル\t面積 (cm2)\t線のまん中をふちにした面積 (cm2)\t点の数\t日時\n");
 
+// A record calculated from typed counts: no red or green on the canvas, so no
+// corrected area.
 QString tsvRow(const QString &file)
 {
-    return QStringLiteral("☆\t%1\t12.3\t2456\t10月22日 午後 3:05\n").arg(file);
+    return QStringLiteral("☆\t%1\t12.3\t\t2456\t10月22日 午後 3:05\n").arg(file);
 }
 
 QPoint rowCentre(QListView *list, int row)
@@ -184,10 +187,51 @@ private slots:
             h, [](Form3 *results) { chooseFromMenu(results, QStringLiteral("CSV に書き出す…")); });
         QCOMPARE(h.env.saveDialogs,
                  QStringList{QStringLiteral("CSV に書き出す|%1|CSV ファイル (*.csv)").arg(path)});
-        QCOMPARE(fileBytes(path), QByteArray("\xEF\xBB\xBF"
-                                             "記号,画像ファイル,面積 (cm2),点の数,日時\r\n"
-                                             "☆,\"a,b.jpg\",12.3,2456,10月22日 午後 3:05\r\n"
-                                             "☆,\"say \"\"hi\"\" 葉.jpg\",12.3,2456,10月22日 午後 3:05\r\n"));
+        QCOMPARE(fileBytes(path),
+                 QByteArray("\xEF\xBB\xBF"
+                            "記号,画像ファイル,面積 (cm2),線のまん中をふちにした面積 (cm2),点の数,日時\r\n"
+                            "☆,\"a,b.jpg\",12.3,,2456,10月22日 午後 3:05\r\n"
+                            "☆,\"say \"\"hi\"\" 葉.jpg\",12.3,,2456,10月22日 午後 3:05\r\n"));
+        QVERIFY(h.env.messages.isEmpty());
+    }
+
+    // A record calculated in this run carries its corrected area right after
+    // its area; a line loaded from Zelk.dat has none. Copying one row picks
+    // that row's own.
+    void correctedAreaOnlyForRecordsOfThisRun()
+    {
+        MainWindowHarness h;
+        h.env.dataFolder = m_dir.path();
+        QFile data(inDir(QStringLiteral("Zelk.dat")));
+        QVERIFY(data.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        // ☆old.jpg 12.3ｃｍ2 （ 点の数･･2456個 ）  10月22日 午後 3:05, in Shift_JIS
+        data.write(
+            QByteArray::fromHex("81996f6c642e6a70672031322e338283828d3220816920935f82cc9094a5a5323435368cc2"
+                                "20816a202031308c8e323293fa208cdf8ce320333a30350d0a"));
+        data.close();
+        ResultsHelpers::measureTracedSquares(h, QStringLiteral("leaf.jpg"));
+        const QString calculated = QStringLiteral("☆\tleaf.jpg\t42.9\t40.03\t841\t10月22日 午後 3:05\n");
+        const QString loaded = QStringLiteral("☆\told.jpg\t12.3\t\t2456\t10月22日 午後 3:05\n");
+        const QString path = inDir(QStringLiteral("corrected.csv"));
+        h.env.savePaths.enqueue(path);
+        QString everyRow, loadedRow;
+        inActiveResultsWindow(h, [&](Form3 *results) {
+            QTest::mouseClick(results->Command5, Qt::LeftButton); // データ読み込み
+            QCOMPARE(results->list()->rowCount(), 2);
+            QTest::keyClick(results->List1, Qt::Key_C, Qt::ControlModifier);
+            everyRow = QApplication::clipboard()->text();
+            QTest::mouseClick(results->List1->viewport(), Qt::LeftButton, {}, rowCentre(results->List1, 1));
+            QTest::keyClick(results->List1, Qt::Key_C, Qt::ControlModifier);
+            loadedRow = QApplication::clipboard()->text();
+            chooseFromMenu(results, QStringLiteral("CSV に書き出す…"), 1);
+        });
+        QCOMPARE(everyRow, Header + calculated + loaded);
+        QCOMPARE(loadedRow, Header + loaded);
+        QCOMPARE(fileBytes(path),
+                 QByteArray("\xEF\xBB\xBF"
+                            "記号,画像ファイル,面積 (cm2),線のまん中をふちにした面積 (cm2),点の数,日時\r\n"
+                            "☆,leaf.jpg,42.9,40.03,841,10月22日 午後 3:05\r\n"
+                            "☆,old.jpg,12.3,,2456,10月22日 午後 3:05\r\n"));
         QVERIFY(h.env.messages.isEmpty());
     }
 
@@ -206,10 +250,11 @@ private slots:
             chooseFromMenu(results, QStringLiteral("CSV に書き出す…"));
         });
         QCOMPARE(QApplication::clipboard()->text(), Header + tsvRow("'=1+2.jpg") + tsvRow("'@SUM(1+1).jpg"));
-        QCOMPARE(fileBytes(path), QByteArray("\xEF\xBB\xBF"
-                                             "記号,画像ファイル,面積 (cm2),点の数,日時\r\n"
-                                             "☆,'=1+2.jpg,12.3,2456,10月22日 午後 3:05\r\n"
-                                             "☆,'@SUM(1+1).jpg,12.3,2456,10月22日 午後 3:05\r\n"));
+        QCOMPARE(fileBytes(path),
+                 QByteArray("\xEF\xBB\xBF"
+                            "記号,画像ファイル,面積 (cm2),線のまん中をふちにした面積 (cm2),点の数,日時\r\n"
+                            "☆,'=1+2.jpg,12.3,,2456,10月22日 午後 3:05\r\n"
+                            "☆,'@SUM(1+1).jpg,12.3,,2456,10月22日 午後 3:05\r\n"));
         QVERIFY(h.env.messages.isEmpty());
     }
 
@@ -322,7 +367,7 @@ private slots:
         if (yes) {
             QCOMPARE(PdfTools::pages(path), 1);
             QVERIFY(PdfTools::text(path).contains(tableSheet ? QStringLiteral("leaf.jpg")
-                                                      : QStringLiteral("☆leaf.jpg")));
+                                                             : QStringLiteral("☆leaf.jpg")));
         }
     }
 };
