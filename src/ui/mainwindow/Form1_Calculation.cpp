@@ -45,7 +45,7 @@ void Form1::calculate()
 // the canvas lacks red or green.
 QString Form1::correctedAreaText(const mirubena::CorrectedAreas &corrected) const
 {
-    const auto value = FieldText::strict(Text5->text(), m_env.locale());
+    const auto value = mirubena::FieldText::strict(Text5->text(), m_env.locale());
     const auto area = value ? mirubena::correctedSpecimenArea(corrected, *value) : std::nullopt;
     return area ? mirubena::correctedAreaText(*area, m_env.locale()) : QString();
 }

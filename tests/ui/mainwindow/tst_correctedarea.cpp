@@ -227,7 +227,7 @@ private slots:
         MainWindowHarness h;
         ResultsHelpers::measureTracedSquares(h, QStringLiteral("leaf.jpg"));
         QCOMPARE(h.form.Text3->text(), QStringLiteral("42.9"));
-        ResultsList *list = h.form.resultsWindow()->list();
+        mirubena::ResultsList *list = h.form.resultsWindow()->list();
         QCOMPARE(list->rows(),
                  QStringList{QStringLiteral("☆leaf.jpg 42.9ｃｍ2 （ 点の数･･841個 ）  10月22日 午後 3:05")});
         QCOMPARE(list->correctedArea(0), QStringLiteral("40.03"));
