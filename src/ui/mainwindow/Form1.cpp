@@ -5,9 +5,8 @@
 
 #include "core/ClockText.h"
 #include "core/Twips.h"
-#include "core/canvas/CanvasHistory.h"
 #include "core/measurement/PointCount.h"
-#include "core/measurement/Tracer.h"
+#include "core/measurement/Measurement.h"
 #include "ui/results/Form3.h"
 #include "ui/system/Environment.h"
 #include "ui/widgets/CanvasView.h"
@@ -37,8 +36,6 @@ Form1::Form1(Environment &environment, QWidget *parent)
     setFont(uiFont(Gothic, 12, Bold));
     setBackground(this, Qt::white);
     buildLayout();
-    m_history = std::make_unique<mirubena::CanvasHistory>(Picture1->canvas());
-    m_tracer = std::make_unique<mirubena::Tracer>(Picture1->canvas(), m_history.get());
     connectHandlers();
     connectShortcuts();
     buildBalloons();

@@ -21,11 +21,10 @@ class QPushButton;
 class QTimer;
 class UpDownControl;
 namespace mirubena {
-class CanvasHistory;
 struct CorrectedAreas;
 struct CountMode;
 struct PointCounts;
-class Tracer;
+class Measurement;
 } // namespace mirubena
 
 // Form1, the main window: the load view, the analysis canvas, the plant
@@ -147,16 +146,12 @@ private:
 
     Environment &m_env;
     QPointer<Form3> m_results;
-    std::unique_ptr<mirubena::CanvasHistory> m_history; // undo and redo of Picture1's canvas
-    std::unique_ptr<mirubena::Tracer> m_tracer;         // the pen of both views on Picture1's canvas
+    // Picture1's canvas with its undo history, the pen of both views and the
+    // last count: made with the view, whose surface it fills.
+    std::unique_ptr<mirubena::Measurement> m_measurement;
     mirubena::TableSheet m_tableSheet;                  // rows of the printed table, kept for the whole run
     QString m_lastHint;
     QSet<QString> m_foldersTold; // the chooser's notices of unshowable names, once per folder
     Balloon *m_hintBalloon = nullptr;
     Balloon *m_resultBalloon = nullptr;
-    // The last count on this canvas (none after やり直し or the next specimen), to
-    // tell when an undo or redo has changed the colours it counted.
-    const mirubena::CountMode *m_countedMode = nullptr;
-    long long m_countedGreen = 0;
-    long long m_countedRed = 0;
 };

@@ -1,6 +1,6 @@
 // Point counting: the normal and turbo commands.
 #include "core/measurement/FieldText.h"
-#include "core/measurement/PointCount.h"
+#include "core/measurement/Measurement.h"
 #include "ui/mainwindow/Form1.h"
 #include "ui/system/Environment.h"
 #include "ui/widgets/CanvasView.h"
@@ -22,7 +22,7 @@ void Form1::count(const mirubena::CountMode &mode, ProgressStrip *strip)
     Text3->setText(QString());
     Text8->setText(QString());
 
-    const mirubena::PointCounts counts = mirubena::countPoints(Picture1->canvas().image(), mode);
+    const mirubena::PointCounts counts = m_measurement->count(mode).counts;
     strip->climb(mode, m_env.countClimbDuration(mode.turbo));
 
     Text2->setText(mirubena::FieldText::countText(counts.green));

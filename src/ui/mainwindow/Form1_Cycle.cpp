@@ -1,7 +1,7 @@
 // Starting over: やり直し, next specimen, loading a picture, and the way to the
 // results window.
-#include "core/canvas/CanvasHistory.h"
 #include "core/measurement/AreaCalculation.h"
+#include "core/measurement/Measurement.h"
 #include "ui/chooser/Form2.h"
 #include "ui/mainwindow/Form1.h"
 #include "ui/results/Form3.h"
@@ -18,10 +18,8 @@
 // and has no count to show the grid of.
 void Form1::clearMeasurement()
 {
-    Picture1->changed(Picture1->canvas().clear());
-    m_history->reset();
+    Picture1->changed(m_measurement->startOver());
     Picture1->setSampleGrid(QImage());
-    m_countedMode = nullptr;
     // Hints about the measurement that is gone go with it.
     m_hintBalloon->hide();
     m_resultBalloon->hide();

@@ -4,6 +4,7 @@
 // count, the sample grid of the last count over the canvas, and the balloons
 // that show these hints without stopping anyone.
 #include "core/measurement/FieldText.h"
+#include "core/measurement/Measurement.h"
 #include "core/measurement/OutlineCorrection.h"
 #include "core/measurement/PointCount.h"
 #include "core/measurement/ResultQuality.h"
@@ -85,10 +86,7 @@ void Form1::countFinished(const mirubena::CountMode &mode, const mirubena::Point
     // The result box was emptied by the count; its explanation goes with it.
     Text3->setToolTip(QString());
     m_resultBalloon->hide();
-    m_countedMode = &mode;
-    m_countedGreen = counts.green;
-    m_countedRed = counts.red;
-    Picture1->setSampleGrid(mirubena::sampleGridLayer(Picture1->canvas().image(), mode));
+    Picture1->setSampleGrid(mirubena::sampleGridLayer(m_measurement->lastCount()->canvas, mode));
     if (mirubena::referenceTooSmall(double(counts.red)))
         showHint(inWindow(Text4), mirubena::smallReferenceHint());
 }
@@ -98,10 +96,7 @@ void Form1::countFinished(const mirubena::CountMode &mode, const mirubena::Point
 // pupil is told where to get new ones.
 void Form1::tellIfCountsAreOld(QRect restored)
 {
-    if (restored.isEmpty() || !m_countedMode)
-        return;
-    const mirubena::PointCounts now = mirubena::countPoints(Picture1->canvas().image(), *m_countedMode);
-    if (now.green == m_countedGreen && now.red == m_countedRed)
+    if (restored.isEmpty() || !m_measurement->countIsOld())
         return;
     showHint(inWindow(Command1),
              QStringLiteral("数えたあとで色が変わりました。\n「処理開始」を押すと、今の色で数え直します"));

@@ -1,8 +1,7 @@
 // Tracing and marking: the views' mouse events go to the tracer, which draws
 // on the canvas; the window keeps the mouse pointer and the trace width.
-#include "core/canvas/CanvasHistory.h"
 #include "core/measurement/TraceWidth.h"
-#include "core/measurement/Tracer.h"
+#include "core/measurement/Measurement.h"
 #include "ui/mainwindow/Form1.h"
 #include "ui/system/Environment.h"
 #include "ui/widgets/CanvasView.h"
@@ -14,17 +13,17 @@
 void Form1::loadViewPressed(QPointF position, Qt::MouseButton button)
 {
     setMousePointer(MousePointer::Crosshair);
-    Picture1->changed(m_tracer->loadViewPressed(position, button));
+    Picture1->changed(m_measurement->tracer().loadViewPressed(position, button));
 }
 
 void Form1::loadViewMoved(QPointF position, Qt::MouseButtons buttons)
 {
-    Picture1->changed(m_tracer->loadViewMoved(position, buttons));
+    Picture1->changed(m_measurement->tracer().loadViewMoved(position, buttons));
 }
 
 void Form1::loadViewReleased(QPointF position, Qt::MouseButton button)
 {
-    Picture1->changed(m_tracer->loadViewReleased(position, button));
+    Picture1->changed(m_measurement->tracer().loadViewReleased(position, button));
     setMousePointer(MousePointer::Arrow);
 }
 
@@ -32,8 +31,8 @@ void Form1::loadViewReleased(QPointF position, Qt::MouseButton button)
 // a hint, never a stop, since a leaf may run off the picture.
 void Form1::canvasPressed(QPointF position, Qt::KeyboardModifiers modifiers)
 {
-    Picture1->changed(m_tracer->canvasPressed(position, modifiers));
-    if (m_tracer->lastFillReachedEdge()) {
+    Picture1->changed(m_measurement->tracer().canvasPressed(position, modifiers));
+    if (m_measurement->tracer().lastFillReachedEdge()) {
         const QPoint at =
             Picture1->mapTo(this, position.toPoint() + QPoint(SurfaceView::Border, SurfaceView::Border));
         showHint(
@@ -45,12 +44,12 @@ void Form1::canvasPressed(QPointF position, Qt::KeyboardModifiers modifiers)
 
 void Form1::canvasMoved(QPointF position, Qt::MouseButtons buttons)
 {
-    Picture1->changed(m_tracer->canvasMoved(position, buttons));
+    Picture1->changed(m_measurement->tracer().canvasMoved(position, buttons));
 }
 
 void Form1::canvasReleased()
 {
-    m_tracer->canvasReleased();
+    m_measurement->tracer().canvasReleased();
 }
 
 void Form1::traceWidthUp()
@@ -73,14 +72,14 @@ void Form1::traceWidthDown()
 
 void Form1::undoCanvas()
 {
-    const QRect restored = m_history->undo();
+    const QRect restored = m_measurement->undo();
     Picture1->changed(restored);
     tellIfCountsAreOld(restored);
 }
 
 void Form1::redoCanvas()
 {
-    const QRect restored = m_history->redo();
+    const QRect restored = m_measurement->redo();
     Picture1->changed(restored);
     tellIfCountsAreOld(restored);
 }

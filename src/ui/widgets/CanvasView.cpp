@@ -3,9 +3,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-CanvasView::CanvasView(QSize outerSize, QWidget *parent)
+CanvasView::CanvasView(mirubena::RasterCanvas &canvas, QWidget *parent)
     : SurfaceView(parent)
-    , m_canvas(surfaceSize(outerSize))
+    , m_canvas(canvas)
 {
     setAttribute(Qt::WA_StaticContents);
 }

@@ -11,7 +11,8 @@ class CanvasView : public SurfaceView
     Q_OBJECT
 
 public:
-    explicit CanvasView(QSize outerSize, QWidget *parent = nullptr);
+    // Shows the measurement's canvas, which outlives the view.
+    explicit CanvasView(mirubena::RasterCanvas &canvas, QWidget *parent = nullptr);
 
     mirubena::RasterCanvas &canvas() { return m_canvas; }
     const mirubena::RasterCanvas &canvas() const { return m_canvas; }
@@ -28,7 +29,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    mirubena::RasterCanvas m_canvas;
+    mirubena::RasterCanvas &m_canvas;
     QImage m_sampleGrid;
     bool m_sampleGridShown = false;
 };
