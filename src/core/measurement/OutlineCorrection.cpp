@@ -283,6 +283,53 @@ unsigned laneBits(LaneCounts lanes)
 #endif
 }
 
+// The black pixels among four side by side whose edge neighbours hold a
+// colour, settled together: a pen one pixel wide leaves almost every black
+// pixel so, and reading the four neighbours of four pixels at once costs less
+// than a guess per pixel. Shares add up in sixths in each lane.
+struct TouchingLanes
+{
+    LaneCounts redSixths = {};
+    LaneCounts greenSixths = {};
+
+    // The lanes of `centre` (one row of four pixels, none at the canvas edge)
+    // that are black and touch no colour, as bits, for the wider search.
+    unsigned share(const QRgb *centre, qsizetype rowStep)
+    {
+        const Lanes mask = {RGB_MASK, RGB_MASK, RGB_MASK, RGB_MASK};
+        const Lanes greens = {Green, Green, Green, Green};
+        const Lanes reds = {Red, Red, Red, Red};
+        LaneCounts red = {}, green = {};
+        // All ones while every neighbour read is red, green or black.
+        LaneCounts noNeither = ~LaneCounts{};
+        for (const QRgb *neighbour : {centre - rowStep, centre - 1, centre + 1, centre + rowStep}) {
+            const Lanes lanes = loadLanes(neighbour) & mask;
+            const LaneCounts isRed = lanes == reds;
+            const LaneCounts isGreen = lanes == greens;
+            red |= isRed;
+            green |= isGreen;
+            noNeither &= isRed | isGreen | (lanes == 0);
+        }
+        const LaneCounts black = (loadLanes(centre) & mask) == 0;
+        // Each region touched counts -1; a tie of two gives 3 sixths each,
+        // of three 2 sixths each.
+        const LaneCounts tied = red + green + ~noNeither;
+        const LaneCounts each = 6 - ((tied < -1) & 3) + (tied == -3);
+        redSixths += each & red & black;
+        greenSixths += each & green & black;
+        return laneBits(black & (tied == 0));
+    }
+
+    // Moves the lanes' sums into `shares` before they could overflow.
+    void flushInto(Shares &shares)
+    {
+        shares.red += (long long)redSixths[0] + redSixths[1] + redSixths[2] + redSixths[3];
+        shares.green += (long long)greenSixths[0] + greenSixths[1] + greenSixths[2] + greenSixths[3];
+        redSixths = LaneCounts{};
+        greenSixths = LaneCounts{};
+    }
+};
+
 } // namespace
 
 CorrectedAreas correctedPixelAreas(const QImage &input)
@@ -298,6 +345,7 @@ CorrectedAreas correctedPixelAreas(const QImage &input)
     Shares shares;
     std::vector<QPoint> far;
     const qsizetype rowStep = pixels.stride / qsizetype(sizeof(QRgb));
+    TouchingLanes touching;
     const auto shareOne = [&](int x, int y) {
         // Most outline pixels touch a colour at an edge: settled here, with
         // no call and no bounds check when not at the canvas edge.
@@ -350,14 +398,28 @@ CorrectedAreas correctedPixelAreas(const QImage &input)
         red -= r[0] + r[1] + r[2] + r[3];
         // One bit per black pixel: visiting the set bits costs no guess per
         // pixel.
+        const bool innerRow = y > 0 && y < pixels.height - 1;
         for (int b = 0; b < blocksWithBlack; ++b) {
             const int x = blackBlocks[std::size_t(b)];
             std::uint32_t bits = 0;
             for (int i = 0; i < LanesPerBlock; ++i)
                 bits |= laneBits((loadLanes(row + x + i * LaneCount) & mask) == 0) << (i * LaneCount);
-            for (; bits; bits &= bits - 1)
-                shareOne(x + std::countr_zero(bits), y);
+            // Four pixels at a time where the group and its neighbours lie
+            // inside the canvas; one at a time at its edges.
+            while (bits) {
+                const int first = std::countr_zero(bits) / LaneCount * LaneCount;
+                const int groupX = x + first;
+                bits &= ~(std::uint32_t(0xf) << first);
+                std::uint32_t left = 0xf;
+                if (innerRow && groupX > 0 && groupX + LaneCount < pixels.width)
+                    left = touching.share(row + groupX, rowStep);
+                else
+                    left = laneBits((loadLanes(row + groupX) & mask) == 0);
+                for (; left; left &= left - 1)
+                    shareOne(groupX + std::countr_zero(left), y);
+            }
         }
+        touching.flushInto(shares);
         for (int x = whole; x < pixels.width; ++x) {
             const QRgb p = row[x] & RGB_MASK;
             green += p == Green;
