@@ -283,41 +283,59 @@ unsigned laneBits(LaneCounts lanes)
 #endif
 }
 
-// The black pixels among four side by side whose edge neighbours hold a
-// colour, settled together: a pen one pixel wide leaves almost every black
-// pixel so, and reading the four neighbours of four pixels at once costs less
-// than a guess per pixel. Shares add up in sixths in each lane.
-struct TouchingLanes
+// The nearest colours of four black pixels side by side, searched together
+// ring by ring: a pen leaves almost every black pixel within a few pixels of
+// a colour, and reading four at a time costs less than a guess per pixel.
+// Shares add up in sixths in each lane.
+struct NearestLanes
 {
     LaneCounts redSixths = {};
     LaneCounts greenSixths = {};
 
-    // The lanes of `centre` (one row of four pixels, none at the canvas edge)
-    // that are black and touch no colour, as bits, for the wider search.
-    unsigned share(const QRgb *centre, qsizetype rowStep)
+    // Settles the lanes of `pending` that the offsets `steps` (one ring, all at
+    // one distance) reach; returns the lanes still pending.
+    [[gnu::always_inline]] LaneCounts settleRing(const QRgb *centre, const qsizetype *steps, int count, LaneCounts pending)
     {
         const Lanes mask = {RGB_MASK, RGB_MASK, RGB_MASK, RGB_MASK};
         const Lanes greens = {Green, Green, Green, Green};
         const Lanes reds = {Red, Red, Red, Red};
         LaneCounts red = {}, green = {};
-        // All ones while every neighbour read is red, green or black.
+        // All ones while every pixel read is red, green or black.
         LaneCounts noNeither = ~LaneCounts{};
-        for (const QRgb *neighbour : {centre - rowStep, centre - 1, centre + 1, centre + rowStep}) {
-            const Lanes lanes = loadLanes(neighbour) & mask;
+        for (int i = 0; i < count; ++i) {
+            const Lanes lanes = loadLanes(centre + steps[i]) & mask;
             const LaneCounts isRed = lanes == reds;
             const LaneCounts isGreen = lanes == greens;
             red |= isRed;
             green |= isGreen;
             noNeither &= isRed | isGreen | (lanes == 0);
         }
-        const LaneCounts black = (loadLanes(centre) & mask) == 0;
-        // Each region touched counts -1; a tie of two gives 3 sixths each,
+        // Each region reached counts -1; a tie of two gives 3 sixths each,
         // of three 2 sixths each.
         const LaneCounts tied = red + green + ~noNeither;
         const LaneCounts each = 6 - ((tied < -1) & 3) + (tied == -3);
-        redSixths += each & red & black;
-        greenSixths += each & green & black;
-        return laneBits(black & (tied == 0));
+        const LaneCounts unreached = tied == 0;
+        const LaneCounts settled = pending & ~unreached;
+        redSixths += each & red & settled;
+        greenSixths += each & green & settled;
+        return pending & unreached;
+    }
+
+    // Settles the black lanes of `centre` (one row of four pixels) whose
+    // nearest colour lies within `rings` rings of the neighbourhood, all of
+    // which must lie on the canvas; returns the others as bits.
+    unsigned share(const QRgb *centre, const Neighbourhood &n, const qsizetype *steps, int rings)
+    {
+        const Lanes mask = {RGB_MASK, RGB_MASK, RGB_MASK, RGB_MASK};
+        LaneCounts pending = (loadLanes(centre) & mask) == 0;
+        // The four edge neighbours settle most: read them with fixed steps.
+        const qsizetype edge[] = {steps[0], steps[1], steps[2], steps[3]};
+        pending = settleRing(centre, edge, 4, pending);
+        for (int ring = 1; ring < rings && anyLane(pending); ++ring) {
+            const int begin = n.groupEnds[std::size_t(ring) - 1];
+            pending = settleRing(centre, steps + begin, n.groupEnds[std::size_t(ring)] - begin, pending);
+        }
+        return laneBits(pending);
     }
 
     // Moves the lanes' sums into `shares` before they could overflow.
@@ -345,7 +363,7 @@ CorrectedAreas correctedPixelAreas(const QImage &input)
     Shares shares;
     std::vector<QPoint> far;
     const qsizetype rowStep = pixels.stride / qsizetype(sizeof(QRgb));
-    TouchingLanes touching;
+    NearestLanes nearest;
     const auto shareOne = [&](int x, int y) {
         // Most outline pixels touch a colour at an edge: settled here, with
         // no call and no bounds check when not at the canvas edge.
@@ -399,6 +417,7 @@ CorrectedAreas correctedPixelAreas(const QImage &input)
         // One bit per black pixel: visiting the set bits costs no guess per
         // pixel.
         const bool innerRow = y > 0 && y < pixels.height - 1;
+        const bool searchRow = y >= LocalReach && y < pixels.height - LocalReach;
         for (int b = 0; b < blocksWithBlack; ++b) {
             const int x = blackBlocks[std::size_t(b)];
             std::uint32_t bits = 0;
@@ -410,16 +429,23 @@ CorrectedAreas correctedPixelAreas(const QImage &input)
                 const int first = std::countr_zero(bits) / LaneCount * LaneCount;
                 const int groupX = x + first;
                 bits &= ~(std::uint32_t(0xf) << first);
-                std::uint32_t left = 0xf;
+                std::uint32_t left = 0;
+                if (searchRow && groupX >= LocalReach && groupX + LaneCount + LocalReach <= pixels.width) {
+                    // Beyond the search's reach: measured over the whole canvas.
+                    for (left = nearest.share(row + groupX, n, steps.data(), int(n.groupEnds.size())); left;
+                         left &= left - 1)
+                        far.push_back(QPoint(groupX + std::countr_zero(left), y));
+                    continue;
+                }
                 if (innerRow && groupX > 0 && groupX + LaneCount < pixels.width)
-                    left = touching.share(row + groupX, rowStep);
+                    left = nearest.share(row + groupX, n, steps.data(), 1);
                 else
                     left = laneBits((loadLanes(row + groupX) & mask) == 0);
                 for (; left; left &= left - 1)
                     shareOne(groupX + std::countr_zero(left), y);
             }
         }
-        touching.flushInto(shares);
+        nearest.flushInto(shares);
         for (int x = whole; x < pixels.width; ++x) {
             const QRgb p = row[x] & RGB_MASK;
             green += p == Green;
