@@ -397,6 +397,7 @@ CorrectedAreas correctedPixelAreas(const QImage &input)
     // counted, so that no call interrupts the vector loop (a call would make
     // it keep its counts in memory).
     std::vector<int> blackBlocks(std::size_t(whole / BlockWidth) + 1);
+    std::vector<int> blackGroups(std::size_t(whole / LaneCount) + 1);
     for (int y = 0; y < pixels.height; ++y) {
         const QRgb *row = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
         LaneCounts g = {}, r = {};
@@ -418,32 +419,33 @@ CorrectedAreas correctedPixelAreas(const QImage &input)
         // pixel.
         const bool innerRow = y > 0 && y < pixels.height - 1;
         const bool searchRow = y >= LocalReach && y < pixels.height - LocalReach;
+        // The groups of four pixels that hold black, gathered with no guess
+        // per group, then searched four pixels at a time where the group and
+        // its neighbourhood lie inside the canvas, one at a time at its edges.
+        int groupsWithBlack = 0;
         for (int b = 0; b < blocksWithBlack; ++b) {
             const int x = blackBlocks[std::size_t(b)];
-            std::uint32_t bits = 0;
-            for (int i = 0; i < LanesPerBlock; ++i)
-                bits |= laneBits((loadLanes(row + x + i * LaneCount) & mask) == 0) << (i * LaneCount);
-            // Four pixels at a time where the group and its neighbours lie
-            // inside the canvas; one at a time at its edges.
-            while (bits) {
-                const int first = std::countr_zero(bits) / LaneCount * LaneCount;
-                const int groupX = x + first;
-                bits &= ~(std::uint32_t(0xf) << first);
-                std::uint32_t left = 0;
-                if (searchRow && groupX >= LocalReach && groupX + LaneCount + LocalReach <= pixels.width) {
-                    // Beyond the search's reach: measured over the whole canvas.
-                    for (left = nearest.share(row + groupX, n, steps.data(), int(n.groupEnds.size())); left;
-                         left &= left - 1)
-                        far.push_back(QPoint(groupX + std::countr_zero(left), y));
-                    continue;
-                }
-                if (innerRow && groupX > 0 && groupX + LaneCount < pixels.width)
-                    left = nearest.share(row + groupX, n, steps.data(), 1);
-                else
-                    left = laneBits((loadLanes(row + groupX) & mask) == 0);
-                for (; left; left &= left - 1)
-                    shareOne(groupX + std::countr_zero(left), y);
+            for (int i = 0; i < LanesPerBlock; ++i) {
+                blackGroups[std::size_t(groupsWithBlack)] = x + i * LaneCount;
+                groupsWithBlack += anyLane((loadLanes(row + x + i * LaneCount) & mask) == 0);
             }
+        }
+        for (int g = 0; g < groupsWithBlack; ++g) {
+            const int groupX = blackGroups[std::size_t(g)];
+            std::uint32_t left = 0;
+            if (searchRow && groupX >= LocalReach && groupX + LaneCount + LocalReach <= pixels.width) {
+                // Beyond the search's reach: measured over the whole canvas.
+                for (left = nearest.share(row + groupX, n, steps.data(), int(n.groupEnds.size())); left;
+                     left &= left - 1)
+                    far.push_back(QPoint(groupX + std::countr_zero(left), y));
+                continue;
+            }
+            if (innerRow && groupX > 0 && groupX + LaneCount < pixels.width)
+                left = nearest.share(row + groupX, n, steps.data(), 1);
+            else
+                left = laneBits((loadLanes(row + groupX) & mask) == 0);
+            for (; left; left &= left - 1)
+                shareOne(groupX + std::countr_zero(left), y);
         }
         nearest.flushInto(shares);
         for (int x = whole; x < pixels.width; ++x) {
