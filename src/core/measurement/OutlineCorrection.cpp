@@ -283,6 +283,30 @@ unsigned laneBits(LaneCounts lanes)
 #endif
 }
 
+// Whether a block of masked pixels holds black (0). Packing with signed
+// saturation keeps 0 as 0 and makes every other pixel, at most 0xffffff, a
+// positive number: two packs bring the block into two registers of bytes, so
+// one compare looks at it all.
+bool anyBlack(const Lanes (&block)[LanesPerBlock])
+{
+#if defined(__SSE2__)
+    static_assert(LanesPerBlock == 8);
+    const auto bytesOf = [&](int i) {
+        const __m128i low = _mm_packs_epi32(__m128i(block[i]), __m128i(block[i + 1]));
+        const __m128i high = _mm_packs_epi32(__m128i(block[i + 2]), __m128i(block[i + 3]));
+        return _mm_packs_epi16(low, high);
+    };
+    // A byte of the minimum is 0 where either pixel it stands for is black.
+    const __m128i least = _mm_min_epu8(bytesOf(0), bytesOf(4));
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(least, _mm_setzero_si128())) != 0;
+#else
+    LaneCounts black = {};
+    for (const Lanes &lanes : block)
+        black |= lanes == 0;
+    return anyLane(black);
+#endif
+}
+
 // The nearest colours of four black pixels side by side, searched together
 // ring by ring: a pen leaves almost every black pixel within a few pixels of
 // a colour, and reading four at a time costs less than a guess per pixel.
@@ -403,15 +427,14 @@ CorrectedAreas correctedPixelAreas(const QImage &input)
         LaneCounts g = {}, r = {};
         int blocksWithBlack = 0;
         for (int x = 0; x < whole; x += BlockWidth) {
-            LaneCounts black = {};
+            Lanes block[LanesPerBlock];
             for (int i = 0; i < LanesPerBlock; ++i) {
-                const Lanes lanes = loadLanes(row + x + i * LaneCount) & mask;
-                g += lanes == greens;
-                r += lanes == reds;
-                black |= lanes == 0;
+                block[i] = loadLanes(row + x + i * LaneCount) & mask;
+                g += block[i] == greens;
+                r += block[i] == reds;
             }
             blackBlocks[std::size_t(blocksWithBlack)] = x;
-            blocksWithBlack += anyLane(black);
+            blocksWithBlack += anyBlack(block);
         }
         green -= g[0] + g[1] + g[2] + g[3];
         red -= r[0] + r[1] + r[2] + r[3];
