@@ -255,6 +255,7 @@ constexpr int LaneCount = 4;
 // Pixels per block of the counting pass: the pass asks once a block whether
 // it holds black, and looks again only at the few blocks an outline crosses.
 constexpr int LanesPerBlock = 8;
+static_assert(LanesPerBlock == 8, "a block is two halves of four groups");
 constexpr int BlockWidth = LanesPerBlock * LaneCount;
 
 Lanes loadLanes(const QRgb *pixels)
@@ -283,29 +284,36 @@ unsigned laneBits(LaneCounts lanes)
 #endif
 }
 
-// Whether a block of masked pixels holds black (0). Packing with signed
-// saturation keeps 0 as 0 and makes every other pixel, at most 0xffffff, a
-// positive number: two packs bring the block into two registers of bytes, so
-// one compare looks at it all.
-bool anyBlack(const Lanes (&block)[LanesPerBlock])
-{
+// Black (0) among four groups of masked pixels, kept in bytes: packing with
+// signed saturation keeps 0 as 0 and makes every other pixel, at most
+// 0xffffff, a positive number. A byte of the minimum of two such is 0 where
+// either pixel it stands for is black, so one compare looks at a whole block.
 #if defined(__SSE2__)
-    static_assert(LanesPerBlock == 8);
-    const auto bytesOf = [&](int i) {
-        const __m128i low = _mm_packs_epi32(__m128i(block[i]), __m128i(block[i + 1]));
-        const __m128i high = _mm_packs_epi32(__m128i(block[i + 2]), __m128i(block[i + 3]));
-        return _mm_packs_epi16(low, high);
-    };
-    // A byte of the minimum is 0 where either pixel it stands for is black.
-    const __m128i least = _mm_min_epu8(bytesOf(0), bytesOf(4));
-    return _mm_movemask_epi8(_mm_cmpeq_epi8(least, _mm_setzero_si128())) != 0;
-#else
-    LaneCounts black = {};
-    for (const Lanes &lanes : block)
-        black |= lanes == 0;
-    return anyLane(black);
-#endif
+using BlackBytes = __m128i;
+
+BlackBytes blackBytes(Lanes a, Lanes b, Lanes c, Lanes d)
+{
+    return _mm_packs_epi16(_mm_packs_epi32(__m128i(a), __m128i(b)), _mm_packs_epi32(__m128i(c), __m128i(d)));
 }
+
+bool anyBlack(BlackBytes first, BlackBytes second)
+{
+    const __m128i least = _mm_min_epu8(first, second);
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(least, _mm_setzero_si128())) != 0;
+}
+#else
+using BlackBytes = LaneCounts;
+
+BlackBytes blackBytes(Lanes a, Lanes b, Lanes c, Lanes d)
+{
+    return (a == 0) | (b == 0) | (c == 0) | (d == 0);
+}
+
+bool anyBlack(BlackBytes first, BlackBytes second)
+{
+    return anyLane(first | second);
+}
+#endif
 
 // The nearest colours of four black pixels side by side, searched together
 // ring by ring: a pen leaves almost every black pixel within a few pixels of
@@ -427,14 +435,19 @@ CorrectedAreas correctedPixelAreas(const QImage &input)
         LaneCounts g = {}, r = {};
         int blocksWithBlack = 0;
         for (int x = 0; x < whole; x += BlockWidth) {
-            Lanes block[LanesPerBlock];
-            for (int i = 0; i < LanesPerBlock; ++i) {
-                block[i] = loadLanes(row + x + i * LaneCount) & mask;
-                g += block[i] == greens;
-                r += block[i] == reds;
+            // Half a block at a time: fewer pixels held in registers at once.
+            BlackBytes halves[2];
+            for (int half = 0; half < 2; ++half) {
+                Lanes lanes[4];
+                for (int i = 0; i < 4; ++i) {
+                    lanes[i] = loadLanes(row + x + (half * 4 + i) * LaneCount) & mask;
+                    g += lanes[i] == greens;
+                    r += lanes[i] == reds;
+                }
+                halves[half] = blackBytes(lanes[0], lanes[1], lanes[2], lanes[3]);
             }
             blackBlocks[std::size_t(blocksWithBlack)] = x;
-            blocksWithBlack += anyBlack(block);
+            blocksWithBlack += anyBlack(halves[0], halves[1]);
         }
         green -= g[0] + g[1] + g[2] + g[3];
         red -= r[0] + r[1] + r[2] + r[3];
