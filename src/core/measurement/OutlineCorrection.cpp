@@ -326,7 +326,8 @@ struct NearestLanes
 
     // Settles the lanes of `pending` that the offsets `steps` (one ring, all at
     // one distance) reach; returns the lanes still pending.
-    [[gnu::always_inline]] LaneCounts settleRing(const QRgb *centre, const qsizetype *steps, int count, LaneCounts pending)
+    [[gnu::always_inline]] LaneCounts settleRing(const QRgb *centre, const qsizetype *steps, int count,
+                                                 LaneCounts pending)
     {
         const Lanes mask = {RGB_MASK, RGB_MASK, RGB_MASK, RGB_MASK};
         const Lanes greens = {Green, Green, Green, Green};
@@ -470,7 +471,7 @@ CorrectedAreas correctedPixelAreas(const QImage &input)
             const int groupX = blackGroups[std::size_t(g)];
             std::uint32_t left = 0;
             if (searchRow && groupX >= LocalReach && groupX + LaneCount + LocalReach <= pixels.width) {
-                // Beyond the search's reach: measured over the whole canvas.
+                // What the rings do not reach is measured over the whole canvas.
                 for (left = nearest.share(row + groupX, n, steps.data(), int(n.groupEnds.size())); left;
                      left &= left - 1)
                     far.push_back(QPoint(groupX + std::countr_zero(left), y));

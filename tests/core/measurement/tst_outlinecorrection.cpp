@@ -237,7 +237,8 @@ private slots:
         QTest::addColumn<int>("lowest");
         QTest::addColumn<int>("heights");
         QTest::newRow("one block and a few pixels") << 2126u << 40 << 36 << 12 << 30 << 12;
-        QTest::newRow("two whole blocks, four pixels reaching the right edge") << 2127u << 12 << 64 << 1 << 24 << 10;
+        QTest::newRow("two whole blocks, four pixels reaching the right edge")
+            << 2127u << 12 << 64 << 1 << 24 << 10;
         QTest::newRow("three blocks and one to four pixels") << 2128u << 12 << 97 << 4 << 24 << 10;
     }
     void agreesWithEveryPixelCompared()
