@@ -255,6 +255,7 @@ constexpr int LaneCount = 4;
 // Pixels per block of the counting pass: the pass asks once a block whether
 // it holds black, and looks again only at the few blocks an outline crosses.
 constexpr int LanesPerBlock = 8;
+static_assert(LanesPerBlock == 8, "a block is two halves of four groups");
 constexpr int BlockWidth = LanesPerBlock * LaneCount;
 
 Lanes loadLanes(const QRgb *pixels)
@@ -283,6 +284,103 @@ unsigned laneBits(LaneCounts lanes)
 #endif
 }
 
+// Black (0) among four groups of masked pixels, kept in bytes: packing with
+// signed saturation keeps 0 as 0 and makes every other pixel, at most
+// 0xffffff, a positive number. A byte of the minimum of two such is 0 where
+// either pixel it stands for is black, so one compare looks at a whole block.
+#if defined(__SSE2__)
+using BlackBytes = __m128i;
+
+BlackBytes blackBytes(Lanes a, Lanes b, Lanes c, Lanes d)
+{
+    return _mm_packs_epi16(_mm_packs_epi32(__m128i(a), __m128i(b)), _mm_packs_epi32(__m128i(c), __m128i(d)));
+}
+
+bool anyBlack(BlackBytes first, BlackBytes second)
+{
+    const __m128i least = _mm_min_epu8(first, second);
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(least, _mm_setzero_si128())) != 0;
+}
+#else
+using BlackBytes = LaneCounts;
+
+BlackBytes blackBytes(Lanes a, Lanes b, Lanes c, Lanes d)
+{
+    return (a == 0) | (b == 0) | (c == 0) | (d == 0);
+}
+
+bool anyBlack(BlackBytes first, BlackBytes second)
+{
+    return anyLane(first | second);
+}
+#endif
+
+// The nearest colours of four black pixels side by side, searched together
+// ring by ring: a pen leaves almost every black pixel within a few pixels of
+// a colour, and reading four at a time costs less than a guess per pixel.
+// Shares add up in sixths in each lane.
+struct NearestLanes
+{
+    LaneCounts redSixths = {};
+    LaneCounts greenSixths = {};
+
+    // Settles the lanes of `pending` that the offsets `steps` (one ring, all at
+    // one distance) reach; returns the lanes still pending.
+    [[gnu::always_inline]] LaneCounts settleRing(const QRgb *centre, const qsizetype *steps, int count,
+                                                 LaneCounts pending)
+    {
+        const Lanes mask = {RGB_MASK, RGB_MASK, RGB_MASK, RGB_MASK};
+        const Lanes greens = {Green, Green, Green, Green};
+        const Lanes reds = {Red, Red, Red, Red};
+        LaneCounts red = {}, green = {};
+        // All ones while every pixel read is red, green or black.
+        LaneCounts noNeither = ~LaneCounts{};
+        for (int i = 0; i < count; ++i) {
+            const Lanes lanes = loadLanes(centre + steps[i]) & mask;
+            const LaneCounts isRed = lanes == reds;
+            const LaneCounts isGreen = lanes == greens;
+            red |= isRed;
+            green |= isGreen;
+            noNeither &= isRed | isGreen | (lanes == 0);
+        }
+        // Each region reached counts -1; a tie of two gives 3 sixths each,
+        // of three 2 sixths each.
+        const LaneCounts tied = red + green + ~noNeither;
+        const LaneCounts each = 6 - ((tied < -1) & 3) + (tied == -3);
+        const LaneCounts unreached = tied == 0;
+        const LaneCounts settled = pending & ~unreached;
+        redSixths += each & red & settled;
+        greenSixths += each & green & settled;
+        return pending & unreached;
+    }
+
+    // Settles the black lanes of `centre` (one row of four pixels) whose
+    // nearest colour lies within `rings` rings of the neighbourhood, all of
+    // which must lie on the canvas; returns the others as bits.
+    unsigned share(const QRgb *centre, const Neighbourhood &n, const qsizetype *steps, int rings)
+    {
+        const Lanes mask = {RGB_MASK, RGB_MASK, RGB_MASK, RGB_MASK};
+        LaneCounts pending = (loadLanes(centre) & mask) == 0;
+        // The four edge neighbours settle most: read them with fixed steps.
+        const qsizetype edge[] = {steps[0], steps[1], steps[2], steps[3]};
+        pending = settleRing(centre, edge, 4, pending);
+        for (int ring = 1; ring < rings && anyLane(pending); ++ring) {
+            const int begin = n.groupEnds[std::size_t(ring) - 1];
+            pending = settleRing(centre, steps + begin, n.groupEnds[std::size_t(ring)] - begin, pending);
+        }
+        return laneBits(pending);
+    }
+
+    // Moves the lanes' sums into `shares` before they could overflow.
+    void flushInto(Shares &shares)
+    {
+        shares.red += (long long)redSixths[0] + redSixths[1] + redSixths[2] + redSixths[3];
+        shares.green += (long long)greenSixths[0] + greenSixths[1] + greenSixths[2] + greenSixths[3];
+        redSixths = LaneCounts{};
+        greenSixths = LaneCounts{};
+    }
+};
+
 } // namespace
 
 CorrectedAreas correctedPixelAreas(const QImage &input)
@@ -298,6 +396,7 @@ CorrectedAreas correctedPixelAreas(const QImage &input)
     Shares shares;
     std::vector<QPoint> far;
     const qsizetype rowStep = pixels.stride / qsizetype(sizeof(QRgb));
+    NearestLanes nearest;
     const auto shareOne = [&](int x, int y) {
         // Most outline pixels touch a colour at an edge: settled here, with
         // no call and no bounds check when not at the canvas edge.
@@ -331,33 +430,61 @@ CorrectedAreas correctedPixelAreas(const QImage &input)
     // counted, so that no call interrupts the vector loop (a call would make
     // it keep its counts in memory).
     std::vector<int> blackBlocks(std::size_t(whole / BlockWidth) + 1);
+    std::vector<int> blackGroups(std::size_t(whole / LaneCount) + 1);
     for (int y = 0; y < pixels.height; ++y) {
         const QRgb *row = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
         LaneCounts g = {}, r = {};
         int blocksWithBlack = 0;
         for (int x = 0; x < whole; x += BlockWidth) {
-            LaneCounts black = {};
-            for (int i = 0; i < LanesPerBlock; ++i) {
-                const Lanes lanes = loadLanes(row + x + i * LaneCount) & mask;
-                g += lanes == greens;
-                r += lanes == reds;
-                black |= lanes == 0;
+            // Half a block at a time: fewer pixels held in registers at once.
+            BlackBytes halves[2];
+            for (int half = 0; half < 2; ++half) {
+                Lanes lanes[4];
+                for (int i = 0; i < 4; ++i) {
+                    lanes[i] = loadLanes(row + x + (half * 4 + i) * LaneCount) & mask;
+                    g += lanes[i] == greens;
+                    r += lanes[i] == reds;
+                }
+                halves[half] = blackBytes(lanes[0], lanes[1], lanes[2], lanes[3]);
             }
             blackBlocks[std::size_t(blocksWithBlack)] = x;
-            blocksWithBlack += anyLane(black);
+            blocksWithBlack += anyBlack(halves[0], halves[1]);
         }
         green -= g[0] + g[1] + g[2] + g[3];
         red -= r[0] + r[1] + r[2] + r[3];
         // One bit per black pixel: visiting the set bits costs no guess per
         // pixel.
+        const bool innerRow = y > 0 && y < pixels.height - 1;
+        const bool searchRow = y >= LocalReach && y < pixels.height - LocalReach;
+        // The groups of four pixels that hold black, gathered with no guess
+        // per group, then searched four pixels at a time where the group and
+        // its neighbourhood lie inside the canvas, one at a time at its edges.
+        int groupsWithBlack = 0;
         for (int b = 0; b < blocksWithBlack; ++b) {
             const int x = blackBlocks[std::size_t(b)];
-            std::uint32_t bits = 0;
-            for (int i = 0; i < LanesPerBlock; ++i)
-                bits |= laneBits((loadLanes(row + x + i * LaneCount) & mask) == 0) << (i * LaneCount);
-            for (; bits; bits &= bits - 1)
-                shareOne(x + std::countr_zero(bits), y);
+            for (int i = 0; i < LanesPerBlock; ++i) {
+                blackGroups[std::size_t(groupsWithBlack)] = x + i * LaneCount;
+                groupsWithBlack += anyLane((loadLanes(row + x + i * LaneCount) & mask) == 0);
+            }
         }
+        for (int g = 0; g < groupsWithBlack; ++g) {
+            const int groupX = blackGroups[std::size_t(g)];
+            std::uint32_t left = 0;
+            if (searchRow && groupX >= LocalReach && groupX + LaneCount + LocalReach <= pixels.width) {
+                // What the rings do not reach is measured over the whole canvas.
+                for (left = nearest.share(row + groupX, n, steps.data(), int(n.groupEnds.size())); left;
+                     left &= left - 1)
+                    far.push_back(QPoint(groupX + std::countr_zero(left), y));
+                continue;
+            }
+            if (innerRow && groupX > 0 && groupX + LaneCount < pixels.width)
+                left = nearest.share(row + groupX, n, steps.data(), 1);
+            else
+                left = laneBits((loadLanes(row + groupX) & mask) == 0);
+            for (; left; left &= left - 1)
+                shareOne(groupX + std::countr_zero(left), y);
+        }
+        nearest.flushInto(shares);
         for (int x = whole; x < pixels.width; ++x) {
             const QRgb p = row[x] & RGB_MASK;
             green += p == Green;

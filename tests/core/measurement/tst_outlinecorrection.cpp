@@ -114,6 +114,10 @@ private slots:
                                                                 "ggggg", //
                                                                 "ggggg"}
                                                  << 15.0 + 1.0 / 6 << 15.0 + 1.0 / 6;
+        // Rows of 32 pixels, four at a time to the canvas edge: the pixel
+        // beyond the last is neither region, not the first of the next row.
+        QTest::newRow("black at the end of a row of whole groups")
+            << QStringList{QString(32, '.'), QString(31, '.') + '#', 'r' + QString(31, '.')} << 1.0 << 0.0;
         QTest::newRow("all black") << QStringList{"###", "###"} << 0.0 << 0.0;
         QTest::newRow("no outline") << QStringList{"rg.", "gg."} << 1.0 << 3.0;
     }
@@ -220,14 +224,36 @@ private slots:
     // Random canvases of colour patches under black strokes and blots of every
     // width, some wider than the quick search reaches, against the rule
     // itself worked out the slow way: every non-black pixel and the ring
-    // beyond the edge compared with every black pixel.
+    // beyond the edge compared with every black pixel. The widths decide
+    // which pixels the search takes four at a time and which one at a time
+    // (the last pixels of a row beyond whole blocks of 32, and those near the
+    // canvas edge).
+    void agreesWithEveryPixelCompared_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<int>("rounds");
+        QTest::addColumn<int>("narrowest");
+        QTest::addColumn<int>("widths"); // how many widths from the narrowest
+        QTest::addColumn<int>("lowest");
+        QTest::addColumn<int>("heights");
+        QTest::newRow("one block and a few pixels") << 2126u << 40 << 36 << 12 << 30 << 12;
+        QTest::newRow("two whole blocks, four pixels reaching the right edge")
+            << 2127u << 12 << 64 << 1 << 24 << 10;
+        QTest::newRow("three blocks and one to four pixels") << 2128u << 12 << 97 << 4 << 24 << 10;
+    }
     void agreesWithEveryPixelCompared()
     {
-        QRandomGenerator random(2126);
+        QFETCH(quint32, seed);
+        QFETCH(int, rounds);
+        QFETCH(int, narrowest);
+        QFETCH(int, widths);
+        QFETCH(int, lowest);
+        QFETCH(int, heights);
+        QRandomGenerator random(seed);
         const QRgb colours[] = {Packed::toRgb(Packed::Red), Packed::toRgb(Packed::Green),
                                 Packed::toRgb(Packed::White), qRgb(10, 20, 30)};
-        for (int round = 0; round < 40; ++round) {
-            RasterCanvas canvas(QSize(36 + random.bounded(12), 30 + random.bounded(12)));
+        for (int round = 0; round < rounds; ++round) {
+            RasterCanvas canvas(QSize(narrowest + random.bounded(widths), lowest + random.bounded(heights)));
             QImage &image = canvas.pixels();
             for (int patch = 0; patch < 6; ++patch) {
                 const QRect r(random.bounded(image.width()), random.bounded(image.height()), 4 + random.bounded(20),
