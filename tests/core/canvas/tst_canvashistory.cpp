@@ -2,50 +2,16 @@
 #include "core/canvas/RasterCanvas.h"
 #include "core/measurement/Tracer.h"
 #include "support/CanvasArt.h"
+#include "support/GestureScript.h"
 
 #include <QTest>
 
 using namespace mirubena;
 using namespace CanvasArt;
+using GestureScript::gesture;
+using GestureScript::perform;
 
 namespace {
-
-// One mouse event in words, as the tracer's own tests write them:
-// "view press left 1 1", "view move left 4 2", "view release right 6 1",
-// "canvas press shift 3 2", "canvas move left 4 1", "canvas release".
-void perform(Tracer &tracer, const QString &event)
-{
-    const QStringList w = event.split(u' ');
-    const QPointF at = w.size() >= 5 ? QPointF(w[3].toDouble(), w[4].toDouble()) : QPointF();
-    const QString what = w.value(2); // "canvas release" has none
-    const Qt::MouseButton button = what == u"right"    ? Qt::RightButton
-                                   : what == u"middle" ? Qt::MiddleButton
-                                                       : Qt::LeftButton;
-    const Qt::KeyboardModifiers modifiers = what == u"shift"  ? Qt::ShiftModifier
-                                            : what == u"ctrl" ? Qt::ControlModifier
-                                                              : Qt::NoModifier;
-    if (event.startsWith(u"view press"))
-        tracer.loadViewPressed(at, button);
-    else if (event.startsWith(u"view move"))
-        tracer.loadViewMoved(at, button);
-    else if (event.startsWith(u"view release"))
-        tracer.loadViewReleased(at, button);
-    else if (event.startsWith(u"canvas press"))
-        tracer.canvasPressed(at, modifiers);
-    else if (event.startsWith(u"canvas move"))
-        tracer.canvasMoved(at, button);
-    else if (event.startsWith(u"canvas release"))
-        tracer.canvasReleased();
-    else
-        qFatal("unknown event %s", qPrintable(event));
-}
-
-// A gesture's events separated by "; ".
-void gesture(Tracer &tracer, const QString &events)
-{
-    for (const QString &event : events.split(QStringLiteral("; ")))
-        perform(tracer, event);
-}
 
 const QStringList box{"..........", ".#####....", ".#...#....", ".#...#....", ".#####....", ".........."};
 

@@ -36,9 +36,11 @@ private slots:
         for (int y = 0; y < 3; ++y) {
             for (int x = 0; x < 5; ++x) {
                 const QChar c = expected[y][x];
-                const QRgb want = c == u'g'   ? GridMark::Green
-                                  : c == u'r' ? GridMark::Red
-                                  : c == u'n' ? GridMark::Neither
+                // Dark green, dark red and grey: a mark in the canvas's own
+                // green or red would vanish on the region it marks.
+                const QRgb want = c == u'g'   ? qRgb(0, 110, 0)
+                                  : c == u'r' ? qRgb(140, 0, 0)
+                                  : c == u'n' ? qRgb(150, 150, 150)
                                               : QRgb(0);
                 QCOMPARE(layer.pixel(x, y), want);
             }

@@ -1,6 +1,7 @@
 #include "core/canvas/RasterCanvas.h"
 #include "core/measurement/Tracer.h"
 #include "support/CanvasArt.h"
+#include "support/GestureScript.h"
 
 #include <QTest>
 
@@ -9,48 +10,9 @@
 
 using namespace mirubena;
 using namespace CanvasArt;
+using GestureScript::perform;
 
 namespace {
-
-const QHash<QString, Qt::MouseButtons> buttonWords{
-    {"left", Qt::LeftButton},     {"right", Qt::RightButton},
-    {"middle", Qt::MiddleButton}, {"left+right", Qt::LeftButton | Qt::RightButton},
-    {"none", Qt::NoButton},
-};
-
-const QHash<QString, Qt::KeyboardModifiers> modifierWords{
-    {"none", Qt::NoModifier},
-    {"shift", Qt::ShiftModifier},
-    {"ctrl", Qt::ControlModifier},
-    {"shift+ctrl", Qt::ShiftModifier | Qt::ControlModifier},
-    {"shift+alt", Qt::ShiftModifier | Qt::AltModifier},
-};
-
-// One mouse event in words: "view press left 1 1", "view move left+right 4 2",
-// "view release right 6 1", "canvas press shift 3 2" (a canvas press names
-// its modifiers; its button does not matter), "canvas move left 4 1",
-// "canvas release". Returns the rectangle the tracer reports as changed.
-QRect perform(Tracer &tracer, const QString &step)
-{
-    const QStringList w = step.split(u' ');
-    const QPointF at = w.size() >= 5 ? QPointF(w[3].toDouble(), w[4].toDouble()) : QPointF();
-    const auto button = [&] { return Qt::MouseButton(buttonWords.value(w[2]).toInt()); };
-    if (w[0] == u"view" && w[1] == u"press")
-        return tracer.loadViewPressed(at, button());
-    if (w[0] == u"view" && w[1] == u"move")
-        return tracer.loadViewMoved(at, buttonWords.value(w[2]));
-    if (w[0] == u"view" && w[1] == u"release")
-        return tracer.loadViewReleased(at, button());
-    if (w[0] == u"canvas" && w[1] == u"press")
-        return tracer.canvasPressed(at, modifierWords.value(w[2]));
-    if (w[0] == u"canvas" && w[1] == u"move")
-        return tracer.canvasMoved(at, buttonWords.value(w[2]));
-    if (w[0] == u"canvas" && w[1] == u"release") {
-        tracer.canvasReleased();
-        return {};
-    }
-    qFatal("unknown step %s", qPrintable(step));
-}
 
 // The first pixel that differs between two canvases of art and lies outside
 // the rectangle, or (-1, -1) when every change lies inside it.
