@@ -46,7 +46,7 @@ QString areaProblemMessage(AreaProblem problem)
     return {};
 }
 
-std::variant<QString, AreaProblem> calculateArea(const QString &specimenCount, const QString &referenceCount,
+std::variant<CalculatedArea, AreaProblem> calculateArea(const QString &specimenCount, const QString &referenceCount,
                                                  const QString &referenceValue, const QLocale &locale)
 {
     if (specimenCount.isEmpty())
@@ -86,7 +86,7 @@ std::variant<QString, AreaProblem> calculateArea(const QString &specimenCount, c
     // Judge the rounded text, so 9999999.96 (shown as 10000000.0) is refused.
     if (text.isEmpty() || QString::number(area, 'f', 1).toDouble() > LargestArea)
         return AreaProblem::ResultOutOfRange;
-    return text;
+    return CalculatedArea{text, *specimen, *reference, *value};
 }
 
 QString formatArea(double area, const QLocale &locale)

@@ -39,11 +39,21 @@ QString areaProblemMessage(AreaProblem problem);
 // The largest area "###0.0" writes in the result field's width.
 inline constexpr double LargestArea = 9'999'999.9;
 
+// A calculation that gave an area: the text for the result field and the
+// three numbers it came from, so nothing after it reads the fields again.
+struct CalculatedArea
+{
+    QString text;
+    double specimenPoints;
+    double referencePoints;
+    double referenceValue;
+};
+
 // area = specimen / reference * value, dividing first, formatted "###0.0".
 // Counts must be whole and not negative, the value a positive number no
 // smaller than the smallest normal double, and the rounded area at most
 // LargestArea.
-std::variant<QString, AreaProblem> calculateArea(const QString &specimenCount, const QString &referenceCount,
+std::variant<CalculatedArea, AreaProblem> calculateArea(const QString &specimenCount, const QString &referenceCount,
                                                  const QString &referenceValue, const QLocale &locale);
 
 // "###0.0": at least one digit before the separator, none grouped, exactly one

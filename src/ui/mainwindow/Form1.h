@@ -21,6 +21,7 @@ class QPushButton;
 class QTimer;
 class UpDownControl;
 namespace mirubena {
+struct CalculatedArea;
 struct CorrectedAreas;
 struct CountMode;
 struct PointCounts;
@@ -124,7 +125,7 @@ private:
     // Calculation (Form1_Calculation.cpp)
     void enterReferenceValue();
     void calculate();
-    QString correctedAreaText(const mirubena::CorrectedAreas &corrected) const;
+    QString correctedAreaText(const mirubena::CalculatedArea &area, const mirubena::CorrectedAreas &corrected) const;
     Form3 *ensureResultsWindow();
     // Starting over and moving on (Form1_Cycle.cpp)
     void startOver();
@@ -135,7 +136,7 @@ private:
     void clearMeasurement();
     // How far to trust a result, the sample grid, balloon hints (Form1_Quality.cpp)
     void countFinished(const mirubena::CountMode &mode, const mirubena::PointCounts &counts);
-    void explainResult(const mirubena::CorrectedAreas &corrected);
+    void explainResult(const mirubena::CalculatedArea &area, const mirubena::CorrectedAreas &corrected);
     void toggleSampleGrid();
     void buildBalloons();
     QList<QRect> keptClear() const;

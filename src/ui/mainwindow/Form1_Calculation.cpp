@@ -1,7 +1,6 @@
 // The reference value entry and the area calculation with its record; the
 // corrected area of the canvas goes beside the record in the results list.
 #include "core/measurement/AreaCalculation.h"
-#include "core/measurement/FieldText.h"
 #include "core/measurement/MeasurementRecord.h"
 #include "core/measurement/OutlineCorrection.h"
 #include "core/measurement/ResultQuality.h"
@@ -31,23 +30,24 @@ void Form1::calculate()
         m_env.showMessage(this, mirubena::areaProblemMessage(*problem));
         return;
     }
-    Text3->setText(std::get<QString>(result));
+    const mirubena::CalculatedArea &area = std::get<mirubena::CalculatedArea>(result);
+    Text3->setText(area.text);
     // The canvas as it stands now, which may differ from what was counted: it
     // is what the pupil sees beside the result.
     const mirubena::CorrectedAreas corrected = mirubena::correctedPixelAreas(Picture1->canvas().image());
-    explainResult(corrected);
+    explainResult(area, corrected);
     const QString record = mirubena::measurementRecord(Text8->text(), Text6->text(), Text3->text(),
                                                        Text2->text(), Text7->text());
-    ensureResultsWindow()->list()->append(record, correctedAreaText(corrected));
+    ensureResultsWindow()->list()->append(record, correctedAreaText(area, corrected));
 }
 
 // The corrected area as the results list keeps it beside the record; "" when
 // the canvas lacks red or green.
-QString Form1::correctedAreaText(const mirubena::CorrectedAreas &corrected) const
+QString Form1::correctedAreaText(const mirubena::CalculatedArea &area,
+                                 const mirubena::CorrectedAreas &corrected) const
 {
-    const auto value = mirubena::FieldText::strict(Text5->text(), m_env.locale());
-    const auto area = value ? mirubena::correctedSpecimenArea(corrected, *value) : std::nullopt;
-    return area ? mirubena::correctedAreaText(*area, m_env.locale()) : QString();
+    const auto correctedArea = mirubena::correctedSpecimenArea(corrected, area.referenceValue);
+    return correctedArea ? mirubena::correctedAreaText(*correctedArea, m_env.locale()) : QString();
 }
 
 // The results window owns the list; the first calculation creates it hidden.

@@ -3,7 +3,7 @@
 // from it, a wider line, a small reference and colours changed since the
 // count, the sample grid of the last count over the canvas, and the balloons
 // that show these hints without stopping anyone.
-#include "core/measurement/FieldText.h"
+#include "core/measurement/AreaCalculation.h"
 #include "core/measurement/Measurement.h"
 #include "core/measurement/OutlineCorrection.h"
 #include "core/measurement/PointCount.h"
@@ -102,19 +102,14 @@ void Form1::tellIfCountsAreOld(QRect restored)
              QStringLiteral("数えたあとで色が変わりました。\n「処理開始」を押すと、今の色で数え直します"));
 }
 
-// Called only after a calculation succeeded, so the three fields are numbers.
 // The tooltip leads with the corrected area; a grid result far from it earns
 // a balloon, once per calculation.
-void Form1::explainResult(const mirubena::CorrectedAreas &corrected)
+void Form1::explainResult(const mirubena::CalculatedArea &area, const mirubena::CorrectedAreas &corrected)
 {
-    const auto specimen = mirubena::FieldText::strict(Text2->text(), m_env.locale());
-    const auto reference = mirubena::FieldText::strict(Text4->text(), m_env.locale());
-    const auto value = mirubena::FieldText::strict(Text5->text(), m_env.locale());
-    if (!specimen || !reference || !value)
-        return;
-    Text3->setToolTip(
-        mirubena::resultQualityTip(Text3->text(), *specimen, *reference, *value, corrected, m_env.locale()));
-    if (const auto hint = mirubena::differenceHint(*specimen, *reference, *value, corrected, m_env.locale()))
+    Text3->setToolTip(mirubena::resultQualityTip(area.text, area.specimenPoints, area.referencePoints,
+                                                 area.referenceValue, corrected, m_env.locale()));
+    if (const auto hint = mirubena::differenceHint(area.specimenPoints, area.referencePoints, area.referenceValue,
+                                                   corrected, m_env.locale()))
         showHint(inWindow(Frame3), *hint);
 }
 

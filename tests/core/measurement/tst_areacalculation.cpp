@@ -156,7 +156,7 @@ private slots:
         QFETCH(int, problem);
         const auto result = calculateArea(specimen, reference, value, QLocale::c());
         if (problem < 0) {
-            QCOMPARE(std::get<QString>(result), area);
+            QCOMPARE(std::get<CalculatedArea>(result).text, area);
         } else {
             QCOMPARE(int(std::get<AreaProblem>(result)), problem);
             QVERIFY(!areaProblemMessage(AreaProblem(problem)).isEmpty());
