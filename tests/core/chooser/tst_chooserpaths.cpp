@@ -125,7 +125,8 @@ private slots:
     {
         using Row = mirubena::ChooserPaths::DirectoryRow;
         const QList<Row> rows = mirubena::ChooserPaths::directoryRows("/home/u", {"pics", "葉 2"});
-        const QList<Row> expected{{"/", "/", true},
+        // The root is written as the system writes it ("\\" on Windows).
+        const QList<Row> expected{{QDir::toNativeSeparators("/"), "/", true},
                                   {"  home", "/home", true},
                                   {"    u", "/home/u", true},
                                   {"      pics", "/home/u/pics", false},

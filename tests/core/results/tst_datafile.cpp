@@ -351,6 +351,10 @@ private slots:
     void folderThatIsGoneIsSaidToBeGone()
     {
         QFETCH(bool, currentFolder);
+#ifdef Q_OS_WIN
+        if (currentFolder)
+            QSKIP("Windows does not delete a folder that a program has as its current folder");
+#endif
         const QString startFolder = QDir::currentPath();
         QString dataFile;
         {
