@@ -51,6 +51,35 @@ int rootHolding(const QStringList &roots, const QString &path)
     return best;
 }
 
+QList<ChooserFileSystem::Drive> mountedDrives(const QList<Volume> &volumes)
+{
+    static const QStringList userRoots{QStringLiteral("/media/"), QStringLiteral("/mnt/"),
+                                       QStringLiteral("/run/media/")};
+    QList<ChooserFileSystem::Drive> mounted;
+    for (const Volume &volume : volumes) {
+        const bool userVolume = std::any_of(userRoots.begin(), userRoots.end(),
+                                            [&](const QString &prefix) { return volume.root.startsWith(prefix); });
+        if (!userVolume)
+            continue;
+        const QString name = volume.name.isEmpty() ? QDir(volume.root).dirName() : volume.name;
+        mounted.append({volume.root, QStringLiteral("%1 [%2]").arg(volume.root, name)});
+    }
+    std::sort(mounted.begin(), mounted.end(), [](const auto &a, const auto &b) { return a.root < b.root; });
+    return QList<ChooserFileSystem::Drive>{{QStringLiteral("/"), QStringLiteral("/")}} + mounted;
+}
+
+QList<ChooserFileSystem::Drive> letterDrives(const QList<Volume> &roots)
+{
+    QList<ChooserFileSystem::Drive> drives;
+    for (const Volume &root : roots) {
+        QString label = root.root.left(2).toLower();
+        if (!root.name.isEmpty())
+            label += QStringLiteral(" [%1]").arg(root.name);
+        drives.append({root.root, label});
+    }
+    return drives;
+}
+
 int driveHolding(const QList<ChooserFileSystem::Drive> &drives, const QString &path)
 {
     QStringList roots;

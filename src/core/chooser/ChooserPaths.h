@@ -25,6 +25,24 @@ QStringList ancestors(const QString &path);
 // ("/media/usb" before "/" for "/media/usb/pics"), or -1 when none does.
 int rootHolding(const QStringList &roots, const QString &path);
 
+// A volume the system has mounted, or a drive letter's root: its root path
+// ("/media/usb", "C:/") and the name it was given ("" for none).
+struct Volume
+{
+    QString root;
+    QString name;
+};
+
+// The drive list where there are no drive letters: the root, then the
+// volumes a user mounts or plugs in (under /media, /mnt or /run/media) in
+// the order of their paths, each shown as "root [name]", the folder's name
+// standing in for a volume without one. Other mounts are the system's own.
+QList<ChooserFileSystem::Drive> mountedDrives(const QList<Volume> &volumes);
+
+// The drive list of drive letters, in the system's order, each shown as
+// "c: [NAME]", or "c:" for a drive without a name.
+QList<ChooserFileSystem::Drive> letterDrives(const QList<Volume> &roots);
+
 // The drive whose root holds the path most closely, or -1.
 int driveHolding(const QList<ChooserFileSystem::Drive> &drives, const QString &path);
 

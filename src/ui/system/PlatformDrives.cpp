@@ -1,48 +1,32 @@
 #include "ui/system/PlatformDrives.h"
 
+#include "core/chooser/ChooserPaths.h"
+
 #include <QDir>
 #include <QStorageInfo>
 
-#include <algorithm>
-
 #ifdef Q_OS_WIN
 
-// Drive letters, as "c: [LABEL]".
 QList<mirubena::ChooserFileSystem::Drive> platformDrives()
 {
-    QList<mirubena::ChooserFileSystem::Drive> drives;
+    QList<mirubena::ChooserPaths::Volume> roots;
     for (const QFileInfo &root : QDir::drives()) {
         const QString path = root.absoluteFilePath();
-        const QString name = QStorageInfo(path).name();
-        QString label = path.left(2).toLower();
-        if (!name.isEmpty())
-            label += QStringLiteral(" [%1]").arg(name);
-        drives.append({path, label});
+        roots.append({path, QStorageInfo(path).name()});
     }
-    return drives;
+    return mirubena::ChooserPaths::letterDrives(roots);
 }
 
 #else
 
-// No drive letters here: the root, then the volumes a user mounts or plugs
-// in (removable media, other disks), each shown with its name.
 QList<mirubena::ChooserFileSystem::Drive> platformDrives()
 {
-    QList<mirubena::ChooserFileSystem::Drive> drives{{QStringLiteral("/"), QStringLiteral("/")}};
-    static const QStringList userRoots{QStringLiteral("/media/"), QStringLiteral("/mnt/"),
-                                       QStringLiteral("/run/media/")};
-    QList<mirubena::ChooserFileSystem::Drive> volumes;
+    QList<mirubena::ChooserPaths::Volume> volumes;
     for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
-        const QString root = volume.rootPath();
-        const bool userVolume = std::any_of(userRoots.begin(), userRoots.end(),
-                                            [&](const QString &prefix) { return root.startsWith(prefix); });
-        if (!userVolume || !volume.isValid())
-            continue;
-        const QString name = volume.name().isEmpty() ? QDir(root).dirName() : volume.name();
-        volumes.append({root, QStringLiteral("%1 [%2]").arg(root, name)});
+        if (volume.isValid())
+            volumes.append({volume.rootPath(), volume.name()});
     }
-    std::sort(volumes.begin(), volumes.end(), [](const auto &a, const auto &b) { return a.root < b.root; });
-    return drives + volumes;
+    return mirubena::ChooserPaths::mountedDrives(volumes);
 }
 
 #endif

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QTest>
 
+using namespace mirubena;
+
 class TestChooserPaths : public QObject
 {
     Q_OBJECT
@@ -32,7 +34,7 @@ private slots:
         QFETCH(QStringList, listed);
         const QStringList files{"leaf.jpg",  "LEAF2.JPG", "scan.bmp", "photo.jpeg",
                                 "notes.txt", "README",    "a.gif"};
-        QCOMPARE(mirubena::PatternFilter(pattern).filter(files), listed);
+        QCOMPARE(PatternFilter(pattern).filter(files), listed);
     }
 
     void join_data()
@@ -64,7 +66,7 @@ private slots:
     {
         QFETCH(QString, directory);
         QFETCH(QString, path);
-        QCOMPARE(mirubena::ChooserPaths::joinPath(directory, QStringLiteral("a.bmp")), path);
+        QCOMPARE(ChooserPaths::joinPath(directory, QStringLiteral("a.bmp")), path);
     }
 
     void rootHolding_data()
@@ -82,7 +84,7 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(int, root);
-        QCOMPARE(mirubena::ChooserPaths::rootHolding({"/", "/media/usb", "C:/"}, path), root);
+        QCOMPARE(ChooserPaths::rootHolding({"/", "/media/usb", "C:/"}, path), root);
     }
 
     void ancestors_data()
@@ -97,7 +99,35 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QStringList, chain);
-        QCOMPARE(mirubena::ChooserPaths::ancestors(path), chain);
+        QCOMPARE(ChooserPaths::ancestors(path), chain);
+    }
+
+    void mountedDrives()
+    {
+        using ChooserPaths::Volume;
+        const QList<Volume> volumes{{"/", "root"},          {"/run/media/u/STICK", "STICK"},
+                                    {"/boot/efi", ""},      {"/media/usb", ""},
+                                    {"/mnt/data", "データ"}, {"/media", ""}};
+        const QList<ChooserFileSystem::Drive> drives = ChooserPaths::mountedDrives(volumes);
+        const QStringList roots{"/", "/media/usb", "/mnt/data", "/run/media/u/STICK"};
+        const QStringList labels{"/", "/media/usb [usb]", QStringLiteral("/mnt/data [データ]"),
+                                 "/run/media/u/STICK [STICK]"};
+        QCOMPARE(drives.size(), roots.size());
+        for (int i = 0; i < drives.size(); ++i) {
+            QCOMPARE(drives[i].root, roots[i]);
+            QCOMPARE(drives[i].label, labels[i]);
+        }
+    }
+
+    void letterDrives()
+    {
+        const QList<ChooserFileSystem::Drive> drives =
+            ChooserPaths::letterDrives({{"C:/", "Windows"}, {"D:/", ""}, {"E:/", "USB 葉"}});
+        QCOMPARE(drives.size(), 3);
+        QCOMPARE(drives[0].label, QStringLiteral("c: [Windows]"));
+        QCOMPARE(drives[1].label, QStringLiteral("d:"));
+        QCOMPARE(drives[2].label, QStringLiteral("e: [USB 葉]"));
+        QCOMPARE(drives[2].root, QStringLiteral("E:/"));
     }
 
     // A drive picked in the list opens on the current directory only where
@@ -117,14 +147,14 @@ private slots:
         QFETCH(int, drive);
         QFETCH(QString, current);
         QFETCH(QString, opens);
-        const QList<mirubena::ChooserFileSystem::Drive> drives{{"/", "/"}, {"/media/usb", "usb"}, {"C:/", "C:"}};
-        QCOMPARE(mirubena::ChooserPaths::directoryOnDrive(drives, drive, current), opens);
+        const QList<ChooserFileSystem::Drive> drives{{"/", "/"}, {"/media/usb", "usb"}, {"C:/", "C:"}};
+        QCOMPARE(ChooserPaths::directoryOnDrive(drives, drive, current), opens);
     }
 
     void directoryRows()
     {
-        using Row = mirubena::ChooserPaths::DirectoryRow;
-        const QList<Row> rows = mirubena::ChooserPaths::directoryRows("/home/u", {"pics", "葉 2"});
+        using Row = ChooserPaths::DirectoryRow;
+        const QList<Row> rows = ChooserPaths::directoryRows("/home/u", {"pics", "葉 2"});
         // The root is written as the system writes it ("\\" on Windows).
         const QList<Row> expected{{QDir::toNativeSeparators("/"), "/", true},
                                   {"  home", "/home", true},
@@ -153,7 +183,7 @@ private slots:
     {
         QFETCH(QStringList, names);
         QFETCH(QStringList, sorted);
-        mirubena::ChooserPaths::sortNames(names, QCollator(QLocale::c()));
+        ChooserPaths::sortNames(names, QCollator(QLocale::c()));
         QCOMPARE(names, sorted);
     }
 };
