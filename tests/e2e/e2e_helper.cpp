@@ -19,6 +19,7 @@
 //                            runs past the window or covers an instruction
 //                            or control of the panel; prints where it is
 #include "core/results/TableSheet.h"
+#include "support/LayoutPrint.h"
 #include "ui/mainwindow/Form1.h"
 #include "ui/results/Form3.h"
 #include "ui/system/DesktopEnvironment.h"
@@ -38,19 +39,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+using LayoutPrint::printCentre;
+using LayoutPrint::printSurfaceOrigin;
+
 namespace {
-
-void printCentre(const char *name, const QWidget *widget)
-{
-    const QPoint c = widget->mapTo(widget->window(), widget->rect().center());
-    std::printf("%s_x=%d %s_y=%d\n", name, c.x(), name, c.y());
-}
-
-void printSurfaceOrigin(const char *name, const SurfaceView *view)
-{
-    const QPoint o = view->mapTo(view->window(), view->surfaceRect().topLeft());
-    std::printf("%s_x=%d %s_y=%d\n", name, o.x(), name, o.y());
-}
 
 int printLayout(int argc, char *argv[])
 {

@@ -8,6 +8,7 @@
 //                                taken from the windows themselves; the
 //                                chooser's file rows as it lists FOLDER
 #include "core/results/TableSheet.h"
+#include "support/LayoutPrint.h"
 #include "ui/chooser/Form2.h"
 #include "ui/mainwindow/Form1.h"
 #include "ui/results/Form3.h"
@@ -24,19 +25,10 @@
 
 #include <cstdio>
 
+using LayoutPrint::printCentre;
+using LayoutPrint::printSurfaceOrigin;
+
 namespace {
-
-void printCentre(const char *name, const QWidget *widget)
-{
-    const QPoint c = widget->mapTo(widget->window(), widget->rect().center());
-    std::printf("%s_x=%d %s_y=%d\n", name, c.x(), name, c.y());
-}
-
-void printSurfaceOrigin(const char *name, const SurfaceView *view)
-{
-    const QPoint o = view->mapTo(view->window(), view->surfaceRect().topLeft());
-    std::printf("%s_x=%d %s_y=%d\n", name, o.x(), name, o.y());
-}
 
 int printLayout(const QString &folder)
 {

@@ -3,6 +3,7 @@
 #include "core/results/DataFileCodec.h"
 #include "core/results/WholeFileWrite.h"
 #include "support/FileSizeLimit.h"
+#include "support/GoneFolder.h"
 
 #include <QDir>
 
@@ -355,21 +356,17 @@ private slots:
         if (currentFolder)
             QSKIP("Windows does not delete a folder that a program has as its current folder");
 #endif
-        const QString startFolder = QDir::currentPath();
-        QString dataFile;
+        mirubena::DataFile::SaveOutcome saved;
+        mirubena::DataFile::LoadOutcome loaded;
         {
-            QTemporaryDir gone;
+            const GoneFolder gone(currentFolder);
             QVERIFY(gone.isValid());
-            if (currentFolder)
-                QVERIFY(QDir::setCurrent(gone.path()));
-            dataFile = gone.filePath(QStringLiteral("Zelk.dat"));
+            // As the results window names it: the data folder, then the file.
+            const QString dataFile = currentFolder ? QDir(QDir::currentPath()).filePath(QStringLiteral("Zelk.dat"))
+                                                   : gone.filePath(QStringLiteral("Zelk.dat"));
+            saved = mirubena::DataFile::append(dataFile, {Example});
+            loaded = mirubena::DataFile::load(dataFile);
         }
-        // As the results window names it: the data folder, then the file.
-        if (currentFolder)
-            dataFile = QDir(QDir::currentPath()).filePath(QStringLiteral("Zelk.dat"));
-        const auto saved = mirubena::DataFile::append(dataFile, {Example});
-        const auto loaded = mirubena::DataFile::load(dataFile);
-        QVERIFY(QDir::setCurrent(startFolder));
         for (const QString &error : {saved.error, loaded.error}) {
             QVERIFY2(error.contains(QStringLiteral("フォルダーが見つかりません")), qPrintable(error));
             QVERIFY2(!error.contains(QStringLiteral("許可")), qPrintable(error));

@@ -2,6 +2,7 @@
 #include "core/results/Printouts.h"
 #include "core/results/SpreadsheetText.h"
 #include "support/FileSizeLimit.h"
+#include "support/GoneFolder.h"
 #include "support/PdfTools.h"
 
 #include <QDir>
@@ -190,18 +191,14 @@ private slots:
         if (currentFolder)
             QSKIP("Windows does not delete a folder that a program has as its current folder");
 #endif
-        const QString startFolder = QDir::currentPath();
-        QString path;
+        QString error;
         {
-            QTemporaryDir gone;
+            const GoneFolder gone(currentFolder);
             QVERIFY(gone.isValid());
-            if (currentFolder)
-                QVERIFY(QDir::setCurrent(gone.path()));
-            path = currentFolder ? QStringLiteral("測定結果.csv")
-                                 : gone.filePath(QStringLiteral("測定結果.csv"));
+            error = writeExportFile(currentFolder ? QStringLiteral("測定結果.csv")
+                                                  : gone.filePath(QStringLiteral("測定結果.csv")),
+                                    "x");
         }
-        const QString error = writeExportFile(path, "x");
-        QVERIFY(QDir::setCurrent(startFolder));
         QVERIFY2(error.contains(QStringLiteral("測定結果.csv")), qPrintable(error));
         QVERIFY2(error.contains(QStringLiteral("フォルダーが見つかりません")), qPrintable(error));
     }

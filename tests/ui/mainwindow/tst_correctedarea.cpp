@@ -2,6 +2,7 @@
 // the balloon when the grid result lies far from it, the balloon when the pen
 // grows past one pixel, and the record and the data file, which stay as the
 // grid result lays them out.
+#include "support/BalloonPlacement.h"
 #include "support/MainWindowHarness.h"
 #include "support/MouseInput.h"
 #include "support/ResultsHelpers.h"
@@ -22,6 +23,9 @@
 #include <QPushButton>
 #include <QToolButton>
 
+using BalloonPlacement::coveredBy;
+using BalloonPlacement::inWindow;
+
 namespace {
 
 const QString WideLineHint = QStringLiteral("線を太くすると、黒い線の上の点は数えないので、\n"
@@ -35,28 +39,6 @@ QString differenceHint(const QString &percent)
     return QStringLiteral("点の数から求めた結果は、\n線のまん中をふちにした面積と %1 % ちがいます。\n"
                           "「結果」の上にマウスを置くと、\nくわしく見られます。")
         .arg(percent);
-}
-
-// A widget's rectangle in the main window's coordinates.
-QRect inWindow(const QWidget *widget)
-{
-    return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
-}
-
-// The first instruction, button or field of the panel a balloon covers, or
-// "" for none; the balloon must also lie wholly inside the window.
-QString coveredBy(const Form1 &form, const QWidget *balloon)
-{
-    if (!form.rect().contains(balloon->geometry()))
-        return QStringLiteral("the window's edge");
-    for (const QWidget *w : form.Frame4->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (inWindow(w).intersects(balloon->geometry()))
-            return w->objectName();
-    for (const QWidget *w :
-         {static_cast<const QWidget *>(form.Text1), static_cast<const QWidget *>(form.UpDown1)})
-        if (inWindow(w).intersects(balloon->geometry()))
-            return w->objectName();
-    return QString();
 }
 
 // The gap in pixels between two rectangles that do not overlap.

@@ -1,5 +1,6 @@
 // Undo and redo on the real window, the hint after a leaking fill, the
 // result box's explanation, the small-reference hint and the sample grid.
+#include "support/BalloonPlacement.h"
 #include "support/MainWindowHarness.h"
 #include "support/MouseInput.h"
 
@@ -14,6 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+using BalloonPlacement::coveredBy;
+using BalloonPlacement::inWindow;
 
 namespace {
 
@@ -46,24 +50,6 @@ QString lineBrokenBy(const Balloon *balloon)
     for (const QString &line : balloon->text().split(u'\n'))
         if (balloon->fontMetrics().horizontalAdvance(line) > balloon->contentsRect().width())
             return line;
-    return QString();
-}
-
-// A widget's rectangle in the main window's coordinates.
-QRect inWindow(const QWidget *widget)
-{
-    return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
-}
-
-// The first instruction, button or field of the panel a balloon covers, or
-// "" for none; the balloon must also lie wholly inside the window.
-QString coveredBy(const Form1 &form, const QWidget *balloon)
-{
-    if (!form.rect().contains(balloon->geometry()))
-        return QStringLiteral("the window's edge");
-    for (const QWidget *w : form.Frame4->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (inWindow(w).intersects(balloon->geometry()))
-            return w->objectName();
     return QString();
 }
 
