@@ -10,9 +10,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
 need_tools Xvfb xdotool
 start_xsession
 
-"$helper" picture "$work/leaf.bmp" || fail "could not write the test picture"
-layout=$("$helper" layout 2>/dev/null) || fail "could not read the windows' layout"
-eval "$layout"
+prepare_picture_and_layout
 cd "$work"
 # Two records saved in an earlier lesson.
 printf 'old record 1\r\nold record 2\r\n' >Zelk.dat

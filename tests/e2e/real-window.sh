@@ -10,10 +10,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
 need_tools Xvfb xdotool
 start_xsession
 
-"$helper" picture "$work/leaf.bmp" || fail "could not write the test picture"
-# Where to click, from the windows' own layout: Command7_x, Image1_y, ...
-layout=$("$helper" layout 2>/dev/null) || fail "could not read the windows' layout"
-eval "$layout"
+prepare_picture_and_layout
 cd "$work"
 start_program "$program"
 

@@ -43,6 +43,16 @@ stop_xsession() {
     rm -rf "$work"
 }
 
+# The test picture leaf.bmp in the work folder, and where to click, from the
+# windows' own layout: Command7_x, Image1_y, ... as shell variables.
+# $helper is the e2e helper program.
+prepare_picture_and_layout() {
+    "$helper" picture "$work/leaf.bmp" || fail "could not write the test picture"
+    local layout
+    layout=$("$helper" layout 2>/dev/null) || fail "could not read the windows' layout"
+    eval "$layout"
+}
+
 start_program() {
     "$1" >>"$work/program.log" 2>&1 &
     program_pid=$!
