@@ -1,13 +1,18 @@
 #pragma once
 
 #include "ui/mainwindow/Form1.h"
+#include "ui/widgets/Balloon.h"
 #include "ui/widgets/UpDownControl.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QRect>
 #include <QString>
 #include <QWidget>
+
+#include <algorithm>
 
 // Where a balloon hint stands on the main window, for the tests that check
 // it covers nothing a pupil needs.
@@ -34,6 +39,30 @@ inline QString coveredBy(const Form1 &form, const QWidget *balloon)
         if (inWindow(w).intersects(balloon->geometry()))
             return w->objectName();
     return QString();
+}
+
+// The gap in pixels between two rectangles that do not overlap.
+inline int gapBetween(QRect a, QRect b)
+{
+    return std::max({0, b.left() - a.right() - 1, a.left() - b.right() - 1, b.top() - a.bottom() - 1,
+                     a.top() - b.bottom() - 1});
+}
+
+// The first line of a balloon's text too long for it, which it would break
+// in the middle of a word; "" when every line fits whole.
+inline QString lineBrokenBy(const Balloon *balloon)
+{
+    for (const QString &line : balloon->text().split(u'\n'))
+        if (balloon->fontMetrics().horizontalAdvance(line) > balloon->contentsRect().width())
+            return line;
+    return QString();
+}
+
+// The pointer resting on the result box, which shows its explanation.
+inline void hoverResult(Form1 &form)
+{
+    QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), form.Text3->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(form.Text3, &hover);
 }
 
 } // namespace BalloonPlacement

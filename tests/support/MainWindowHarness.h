@@ -20,3 +20,14 @@ struct MainWindowHarness
         (void)QTest::qWaitForWindowExposed(&form);
     }
 };
+
+// The same, made the active window, so keys reach it as they reach a window
+// a pupil has clicked into.
+struct ActiveMainWindow : MainWindowHarness
+{
+    ActiveMainWindow()
+    {
+        form.activateWindow();
+        (void)QTest::qWaitForWindowActive(&form);
+    }
+};

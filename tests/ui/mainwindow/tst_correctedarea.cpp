@@ -24,7 +24,10 @@
 #include <QToolButton>
 
 using BalloonPlacement::coveredBy;
+using BalloonPlacement::gapBetween;
+using BalloonPlacement::hoverResult;
 using BalloonPlacement::inWindow;
+using BalloonPlacement::lineBrokenBy;
 
 namespace {
 
@@ -40,38 +43,6 @@ QString differenceHint(const QString &percent)
                           "「結果」の上にマウスを置くと、\nくわしく見られます。")
         .arg(percent);
 }
-
-// The gap in pixels between two rectangles that do not overlap.
-int gapBetween(QRect a, QRect b)
-{
-    return std::max({0, b.left() - a.right() - 1, a.left() - b.right() - 1, b.top() - a.bottom() - 1,
-                     a.top() - b.bottom() - 1});
-}
-
-// The first line of a balloon's text too long for it, which it would break
-// in the middle of a word; "" when every line fits whole.
-QString lineBrokenBy(const Balloon *balloon)
-{
-    for (const QString &line : balloon->text().split(u'\n'))
-        if (balloon->fontMetrics().horizontalAdvance(line) > balloon->contentsRect().width())
-            return line;
-    return QString();
-}
-
-void hoverResult(Form1 &form)
-{
-    QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), form.Text3->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(form.Text3, &hover);
-}
-
-struct ActiveWindow : MainWindowHarness
-{
-    ActiveWindow()
-    {
-        form.activateWindow();
-        (void)QTest::qWaitForWindowActive(&form);
-    }
-};
 
 } // namespace
 
@@ -114,7 +85,7 @@ private slots:
         QFETCH(QString, firstLine);
         QFETCH(QString, percent);
         QFETCH(QString, kept);
-        ActiveWindow h;
+        ActiveMainWindow h;
         traceSquare(h.form.Image1, red);
         QTest::mouseClick(h.form.Picture1, Qt::LeftButton, Qt::ShiftModifier,
                           surfacePoint(red.center().x() | 1, red.center().y() | 1));

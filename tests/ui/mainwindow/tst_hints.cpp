@@ -1,0 +1,168 @@
+// The balloon hints of the main window: after a fill that leaks to the
+// canvas's edge, the result box's explanation, and the reference figure too
+// small for an exact result. Each stays inside the window, over none of the
+// panel's instructions, near what it is about.
+#include "support/BalloonPlacement.h"
+#include "support/MainWindowHarness.h"
+#include "support/MainWindowInput.h"
+
+#include "ui/widgets/Balloon.h"
+#include "ui/widgets/LoadView.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+using BalloonPlacement::coveredBy;
+using BalloonPlacement::gapBetween;
+using BalloonPlacement::hoverResult;
+using BalloonPlacement::inWindow;
+using BalloonPlacement::lineBrokenBy;
+
+namespace {
+
+const QString LeakHint =
+    QStringLiteral("ぬりつぶしが画面のはしまで広がりました。\n線にすき間がないか見て、Ctrl+Z でもどせます");
+const QString SmallReferenceHint =
+    QStringLiteral("基準の図形が小さいので、\n結果はあまり正確ではありません。\n"
+                   "基準の図形を大きくすると、\nもっと正確になります。");
+
+} // namespace
+
+class TestHints : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void leakingFillShowsAHint_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QPoint>("click");
+        QTest::addColumn<QString>("hint");
+        const QSize whole(mirubena::Twips::toPixels(15240), mirubena::Twips::toPixels(10920));
+        QTest::newRow("outside the outline: reaches the edge") << whole << QPoint(300, 300) << LeakHint;
+        QTest::newRow("near the canvas's right edge") << whole << QPoint(450, 200) << LeakHint;
+        QTest::newRow("at the size the window opens, by its edge")
+            << QSize(mirubena::Twips::toPixels(8115), mirubena::Twips::toPixels(7770)) << QPoint(5, 390) << LeakHint;
+        QTest::newRow("inside the outline") << whole << QPoint(50, 50) << QString();
+    }
+    // The balloon outlasts the click's release and the pointer leaving, fits
+    // the window, wrapped, and goes at the next click on the canvas or after
+    // its time.
+    void leakingFillShowsAHint()
+    {
+        QFETCH(QSize, window);
+        QFETCH(QPoint, click);
+        QFETCH(QString, hint);
+        ActiveMainWindow h;
+        h.form.resize(window);
+        traceSquare(h.form.Image1, QRect(QPoint(20, 20), QPoint(80, 80)));
+        mark(h.form, click, Qt::ShiftModifier); // press and release
+        QCOMPARE(h.form.lastHint(), hint);
+        Balloon *balloon = h.form.hintBalloon();
+        if (hint.isEmpty()) {
+            QVERIFY(!balloon->isVisible());
+            return;
+        }
+        QCOMPARE(h.form.Picture1->canvas().point(0, 0), mirubena::Packed::Red); // never blocked
+        QTest::mouseMove(h.form.Command7);
+        QTest::qWait(1000);
+        QVERIFY(balloon->isVisible());
+        QCOMPARE(balloon->text(), hint);
+        QCOMPARE(coveredBy(h.form, balloon), QString());
+        QVERIFY(balloon->height() > 2 * balloon->fontMetrics().height()); // wrapped, not one long line
+        // Beside the click, not over it.
+        const QRect clicked(h.form.Picture1->mapTo(&h.form, surfacePoint(click.x(), click.y())), QSize(1, 1));
+        QVERIFY(!balloon->geometry().intersects(clicked));
+        QVERIFY2(gapBetween(balloon->geometry(), clicked) < 40,
+                 qPrintable(QString::number(gapBetween(balloon->geometry(), clicked))));
+
+        QTest::mouseClick(h.form.Picture1, Qt::LeftButton, {}, surfacePoint(200, 390));
+        QVERIFY(!balloon->isVisible());
+        mark(h.form, click - QPoint(0, 3), Qt::ShiftModifier); // beside the black dot the first left
+        QVERIFY(balloon->isVisible());
+        if (window.width() < mirubena::Twips::toPixels(15240)) // once is enough to see it go by itself
+            QTRY_VERIFY_WITH_TIMEOUT(!balloon->isVisible(), Balloon::Lifetime + 2000);
+    }
+
+    void keyOnTheCanvasPutsTheHintAway()
+    {
+        ActiveMainWindow h;
+        traceSquare(h.form.Image1, QRect(QPoint(20, 20), QPoint(80, 80)));
+        mark(h.form, QPoint(300, 300), Qt::ControlModifier);
+        QVERIFY(h.form.hintBalloon()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), h.form.Picture1);
+        QTest::keyClick(h.form.Picture1, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!h.form.hintBalloon()->isVisible());
+        QCOMPARE(h.form.Picture1->canvas().point(300, 300), mirubena::Packed::White);
+    }
+
+    // Squares traced by hand: the red one's inside is 29 x 29 pixels, the
+    // green one's 59 x 59, each less the one black dot of its marking click.
+    // Clicked on odd pixels, the dots fall on no sample of the normal grid:
+    // 14 x 14 red and 29 x 29 green samples. With each outline shared half to
+    // each side (its corners go outside, the dots back to their square) the
+    // red square has 29 * 29 + 4 * 29 / 2 = 899 pixels and the green one
+    // 59 * 59 + 4 * 59 / 2 = 3599.
+    void resultBoxExplainsTheResult()
+    {
+        ActiveMainWindow h;
+        traceSquare(h.form.Image1, QRect(QPoint(10, 10), QPoint(40, 40)));
+        mark(h.form, QPoint(25, 25), Qt::ShiftModifier);
+        traceSquare(h.form.Image1, QRect(QPoint(100, 100), QPoint(160, 160)));
+        mark(h.form, QPoint(131, 131), Qt::ControlModifier);
+        QTest::mouseClick(h.form.Command1, Qt::LeftButton);
+        QCOMPARE(h.form.Text4->text(), QStringLiteral("196"));
+        QCOMPARE(h.form.Text2->text(), QStringLiteral("841"));
+        QCOMPARE(h.form.lastHint(), QString());
+        QTest::mouseClick(h.form.Command8, Qt::LeftButton);
+        QCOMPARE(h.form.Text3->text(), QStringLiteral("42.9"));
+        // 3599 / 899 * 10 = 40.03; 42.908 is 7.18 % above it.
+        const QString explanation =
+            QStringLiteral("線のまん中をふちにした面積: 40.03 cm²\n点の数から求めた面積: 42.9 cm²\n"
+                           "ちがい: 7.2 %\nこのちがいは、黒い線の上の点を数えないことと、\n"
+                           "点をとびとびに数えることから出ます。");
+        QCOMPARE(h.form.Text3->toolTip(), explanation);
+        // Shown in a balloon inside the window, over none of the panel's
+        // instructions and buttons (いいえ and はい included).
+        hoverResult(h.form);
+        Balloon *balloon = h.form.resultBalloon();
+        QVERIFY(balloon->isVisible());
+        QCOMPARE(balloon->text(), explanation);
+        QCOMPARE(coveredBy(h.form, balloon), QString());
+        QTest::mouseClick(h.form.Command1, Qt::LeftButton); // a new count empties the result and its tip
+        QCOMPARE(h.form.Text3->toolTip(), QString());
+        QVERIFY(!balloon->isVisible());
+    }
+
+    // A red square of 13 x 13 inside pixels (11..23) holds 6 x 6 = 36 samples.
+    void smallReferenceIsPointedOut()
+    {
+        ActiveMainWindow h;
+        traceSquare(h.form.Image1, QRect(QPoint(10, 10), QPoint(24, 24)));
+        mark(h.form, QPoint(17, 17), Qt::ShiftModifier);
+        traceSquare(h.form.Image1, QRect(QPoint(100, 100), QPoint(160, 160)));
+        mark(h.form, QPoint(131, 131), Qt::ControlModifier);
+        QTest::mouseClick(h.form.Command1, Qt::LeftButton);
+        QCOMPARE(h.form.Text4->text(), QStringLiteral("36"));
+        QCOMPARE(h.form.lastHint(), SmallReferenceHint);
+        // Near the count it is about, over no instruction (③ and its notes
+        // least of all) and no control of the steps that follow.
+        Balloon *balloon = h.form.hintBalloon();
+        QVERIFY(balloon->isVisible());
+        QCOMPARE(coveredBy(h.form, balloon), QString());
+        QVERIFY(gapBetween(balloon->geometry(), inWindow(h.form.Text4)) < 100);
+        QCOMPARE(lineBrokenBy(balloon), QString());
+        QTest::mouseClick(h.form.Command8, Qt::LeftButton);
+        QVERIFY(h.form.Text3->toolTip().endsWith(u'\n' + SmallReferenceHint));
+        // The explanation, where the hint comes last, breaks no line either.
+        hoverResult(h.form);
+        QVERIFY(h.form.resultBalloon()->isVisible());
+        QCOMPARE(lineBrokenBy(h.form.resultBalloon()), QString());
+        QTest::mouseClick(h.form.Command3, Qt::LeftButton); // やり直し: the hint goes with the measurement
+        QVERIFY(!balloon->isVisible());
+    }
+};
+
+QTEST_MAIN(TestHints)
+#include "tst_hints.moc"
