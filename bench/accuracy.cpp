@@ -178,10 +178,9 @@ std::optional<double> shownArea(const QImage &image, const CountMode &mode, doub
     const PointCounts counts = countPoints(image, mode);
     const auto result = calculateArea(FieldText::countText(counts.green), FieldText::countText(counts.red),
                                       QLocale::c().toString(referenceArea), QLocale::c());
-    const CalculatedArea *shown = std::get_if<CalculatedArea>(&result);
-    if (!shown)
+    if (!result)
         return std::nullopt;
-    return QLocale::c().toDouble(shown->text);
+    return QLocale::c().toDouble(result->text);
 }
 
 bool measure(Case &tally, QRandomGenerator &random, int width, const LeafShape &shape, double shapeArea,

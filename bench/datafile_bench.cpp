@@ -117,7 +117,7 @@ BENCHMARK(BM_Save100kEncode)->Unit(benchmark::kMillisecond);
 
 void BM_Load100k(benchmark::State &state)
 {
-    const QByteArray bytes = mirubena::DataFileCodec::encodeLines(recordLines(100000)).bytes;
+    const QByteArray bytes = mirubena::DataFileCodec::encodeLines(recordLines(100000))->bytes;
     for (auto _ : state)
         benchmark::DoNotOptimize(mirubena::DataFileCodec::decodeLines(bytes));
 }
@@ -126,7 +126,7 @@ BENCHMARK(BM_Load100k)->Unit(benchmark::kMillisecond);
 // The floor of BM_Load100k: the same bytes decoded at once, not split.
 void BM_DecodeOnly100k(benchmark::State &state)
 {
-    const QByteArray bytes = mirubena::DataFileCodec::encodeLines(recordLines(100000)).bytes;
+    const QByteArray bytes = mirubena::DataFileCodec::encodeLines(recordLines(100000))->bytes;
     for (auto _ : state) {
         QStringDecoder decoder("windows-31j", QStringConverter::Flag::Stateless);
         const QString text = decoder(bytes);
@@ -164,18 +164,18 @@ void BM_Load100kFromFile(benchmark::State &state)
             state.SkipWithError("cannot write the data file");
             return;
         }
-        file.write(mirubena::DataFileCodec::encodeLines(recordLines(100000)).bytes);
+        file.write(mirubena::DataFileCodec::encodeLines(recordLines(100000))->bytes);
     }
     long long peak = 0, kept = 0;
     for (auto _ : state) {
         const long long before = liveBytes.load();
         peakBytes = before;
         counting = true;
-        mirubena::DataFile::LoadOutcome outcome = mirubena::DataFile::load(path);
+        mirubena::Outcome<mirubena::DataFile::Loaded> outcome = mirubena::DataFile::load(path);
         counting = false;
         kept = liveBytes.load() - before;
         peak = peakBytes.load() - before;
-        benchmark::DoNotOptimize(outcome.lines.size());
+        benchmark::DoNotOptimize(outcome->lines.size());
     }
     state.counters["peak_MB"] = double(peak) / (1 << 20);
     state.counters["kept_MB"] = double(kept) / (1 << 20);

@@ -57,7 +57,8 @@ QImage floorDecode()
 
 QImage programDecode()
 {
-    return stretchToView(loadPicture(g_photo.isEmpty() ? photoPath() : g_photo, ViewSize).image, ViewSize);
+    const Outcome<QImage> loaded = loadPicture(g_photo.isEmpty() ? photoPath() : g_photo, ViewSize);
+    return loaded ? stretchToView(loaded.value(), ViewSize) : QImage();
 }
 
 long highWaterKiB()

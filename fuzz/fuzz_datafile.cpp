@@ -12,8 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QStringList lines = mirubena::DataFileCodec::decodeLines(bytes);
     if (lines.size() > bytes.count('\r') + bytes.count('\n') + 1)
         std::abort();
-    const mirubena::DataFileCodec::Encoded encoded = mirubena::DataFileCodec::encodeLines(lines);
-    if (encoded.replacedRows.isEmpty() && mirubena::DataFileCodec::decodeLines(encoded.bytes) != lines)
+    const auto encoded = mirubena::DataFileCodec::encodeLines(lines);
+    if (!encoded)
+        std::abort(); // the fuzzer runs where the code page is there
+    if (encoded->replacedRows.isEmpty() && mirubena::DataFileCodec::decodeLines(encoded->bytes) != lines)
         std::abort();
     return 0;
 }

@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
         const QStringList fields = text.split(u'|');
         const auto area = calculateArea(fields.value(0), fields.value(1), fields.value(2), locale);
-        if (const auto *calculated = std::get_if<mirubena::CalculatedArea>(&area); calculated && calculated->text.isEmpty())
+        // An area has its text; a refusal has its words.
+        if (area ? area->text.isEmpty() : area.message().isEmpty())
             std::abort();
     }
     const double leading = FieldText::leadingValue(text);

@@ -22,13 +22,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    const LoadedPicture loaded = loadPicture(&buffer, QSize(455, 399));
-    if (loaded.image.isNull() == (loaded.problem == PictureProblem::None))
-        std::abort();
-    if (!loaded.image.isNull() && loaded.image.size() != QSize(455, 399))
-        std::abort();
-    const QImage shown = stretchToView(loaded.image, QSize(455, 399));
-    if (!loaded.image.isNull() && shown.size() != QSize(455, 399))
+    const Outcome<QImage> loaded = loadPicture(&buffer, QStringLiteral("fuzz.jpg"), QSize(455, 399));
+    // A refusal has its words; a picture is whole and the view's size.
+    if (!loaded) {
+        if (loaded.message().isEmpty())
+            std::abort();
+        return 0;
+    }
+    if (loaded->size() != QSize(455, 399) ||
+        stretchToView(loaded.value(), QSize(455, 399)).size() != QSize(455, 399))
         std::abort();
     return 0;
 }

@@ -24,9 +24,9 @@ int main(int argc, char *argv[])
     DesktopEnvironment environment;
     // Started from the start menu: Zelk.dat goes to the user's own folder.
     if (QApplication::arguments().contains(QLatin1String(StartFolder::DocumentsOption))) {
-        const QString failure = StartFolder::enter(StartFolder::documents());
-        if (!failure.isEmpty())
-            environment.showMessage(nullptr, failure);
+        const mirubena::Outcome<> entered = StartFolder::enter(StartFolder::documents());
+        if (!entered)
+            environment.showMessage(nullptr, entered.message());
     }
     Form1 form(environment);
     form.show();

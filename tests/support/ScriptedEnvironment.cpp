@@ -6,10 +6,10 @@
 #include <QTest>
 #include <QWidget>
 
-QString RecordingPrinter::print(const QString &, const mirubena::PrintJob &job)
+mirubena::Outcome<> RecordingPrinter::print(const QString &, const mirubena::PrintJob &job)
 {
     if (!failWith.isEmpty())
-        return failWith;
+        return mirubena::Failure{failWith};
     QList<QImage> pages;
     auto startPage = [&] {
         QImage page(pageSize, QImage::Format_RGB32);
@@ -27,7 +27,9 @@ QString RecordingPrinter::print(const QString &, const mirubena::PrintJob &job)
     });
     painter.end();
     documents.append(pages);
-    return ok ? QString() : QStringLiteral("printing failed");
+    if (!ok)
+        return mirubena::Failure{QStringLiteral("printing failed")};
+    return {};
 }
 
 QList<mirubena::ChooserFileSystem::Drive> ScriptedFileSystem::drives() const

@@ -26,7 +26,7 @@ public:
     QList<QList<QImage>> documents;
 
     bool hasDefaultPrinter() const override { return !noDefaultPrinter; }
-    QString print(const QString &documentName, const mirubena::PrintJob &job) override;
+    mirubena::Outcome<> print(const QString &documentName, const mirubena::PrintJob &job) override;
 };
 
 // The real file system, except for directories the test declares unreadable

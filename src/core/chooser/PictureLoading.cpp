@@ -15,6 +15,24 @@ namespace mirubena {
 
 namespace {
 
+// Why a picture did not load, each with its own message.
+enum class PictureProblem {
+    None,
+    NotFound,     // no such file (also one deleted after it was listed)
+    NoAccess,     // there, but may not be read
+    NotPicture,   // no format Qt knows
+    Damaged,      // a known format whose data cannot be decoded
+    TooLarge,     // the decoded image would pass the reader's allocation limit
+    TooManyScans, // a JPEG split into more scans than MaxJpegScans
+    EndsEarly,    // cut short, as a copy stopped half-way leaves it
+};
+
+struct LoadedPicture
+{
+    QImage image;                                  // null when the file could not be decoded
+    PictureProblem problem = PictureProblem::None; // why, for the message
+};
+
 // Bytes of the largest image the reader will allocate, at four bytes a
 // pixel. Qt's JPEG reader decodes at 1/2, 1/4 or 1/8 scale, the smallest that
 // still covers the requested size; other formats are decoded whole and shrunk
@@ -148,24 +166,8 @@ LoadedPicture read(QIODevice *device, QSize decodedSize)
     return loaded;
 }
 
-} // namespace
-
-LoadedPicture loadPicture(const QString &path, QSize decodedSize)
-{
-    if (!QFileInfo::exists(path))
-        return {{}, PictureProblem::NotFound};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, PictureProblem::NoAccess}; // it is there, so it may not be read
-    return read(&file, decodedSize);
-}
-
-LoadedPicture loadPicture(QIODevice *device, QSize decodedSize)
-{
-    return read(device, decodedSize);
-}
-
-QString pictureProblemMessage(PictureProblem problem, const QString &fileName)
+// The message box text for a problem with the named file.
+QString message(PictureProblem problem, const QString &fileName)
 {
     switch (problem) {
     case PictureProblem::None:
@@ -195,6 +197,36 @@ QString pictureProblemMessage(PictureProblem problem, const QString &fileName)
             .arg(fileName);
     }
     return {};
+}
+
+Failure failure(PictureProblem problem, const QString &fileName)
+{
+    return Failure{message(problem, fileName)};
+}
+
+Outcome<QImage> outcome(const LoadedPicture &loaded, const QString &fileName)
+{
+    if (loaded.image.isNull())
+        return failure(loaded.problem, fileName);
+    return loaded.image;
+}
+
+} // namespace
+
+Outcome<QImage> loadPicture(const QString &path, QSize decodedSize)
+{
+    const QString fileName = QFileInfo(path).fileName();
+    if (!QFileInfo::exists(path))
+        return failure(PictureProblem::NotFound, fileName);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failure(PictureProblem::NoAccess, fileName); // it is there, so it may not be read
+    return outcome(read(&file, decodedSize), fileName);
+}
+
+Outcome<QImage> loadPicture(QIODevice *device, const QString &fileName, QSize decodedSize)
+{
+    return outcome(read(device, decodedSize), fileName);
 }
 
 QImage stretchToView(const QImage &picture, QSize viewSize)

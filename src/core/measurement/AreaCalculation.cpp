@@ -14,78 +14,97 @@ bool isCount(double value)
     return value >= 0.0 && std::trunc(value) == value;
 }
 
-} // namespace
+enum class Problem {
+    NoSpecimenCount,
+    NoReferenceCount,
+    SpecimenCountNotNumber,
+    ReferenceCountNotNumber,
+    ReferenceValueNotNumber,
+    ReferenceCountZero,
+    ResultOutOfRange,
+    SpecimenCountNotWhole,
+    ReferenceCountNotWhole,
+    ReferenceValueNotPositive,
+    ReferenceValueTooSmall,
+};
 
-QString areaProblemMessage(AreaProblem problem)
+QString message(Problem problem)
 {
     switch (problem) {
-    case AreaProblem::NoSpecimenCount:
+    case Problem::NoSpecimenCount:
         return QStringLiteral("葉の指定がされていないか、未処理です");
-    case AreaProblem::NoReferenceCount:
+    case Problem::NoReferenceCount:
         return QStringLiteral("基準図形の指定がされていないか、未処理です");
-    case AreaProblem::SpecimenCountNotNumber:
+    case Problem::SpecimenCountNotNumber:
         return QStringLiteral("葉の部分の点の数が数字ではありません。処理開始で数え直して下さい");
-    case AreaProblem::ReferenceCountNotNumber:
+    case Problem::ReferenceCountNotNumber:
         return QStringLiteral("基準部分の点の数が数字ではありません。処理開始で数え直して下さい");
-    case AreaProblem::ReferenceValueNotNumber:
+    case Problem::ReferenceValueNotNumber:
         return QStringLiteral("基準値が数字ではありません。基準値入力で基準図形の面積を入力して下さい");
-    case AreaProblem::ReferenceCountZero:
+    case Problem::ReferenceCountZero:
         return QStringLiteral("基準部分の点の数が０です。基準図形を赤色にしてから数え直して下さい");
-    case AreaProblem::ResultOutOfRange:
+    case Problem::ResultOutOfRange:
         return QStringLiteral("面積が大きすぎて計算できません。基準値を確かめて下さい");
-    case AreaProblem::SpecimenCountNotWhole:
+    case Problem::SpecimenCountNotWhole:
         return QStringLiteral("葉の部分の点の数が０以上の整数ではありません。処理開始で数え直して下さい");
-    case AreaProblem::ReferenceCountNotWhole:
+    case Problem::ReferenceCountNotWhole:
         return QStringLiteral("基準部分の点の数が０以上の整数ではありません。処理開始で数え直して下さい");
-    case AreaProblem::ReferenceValueNotPositive:
+    case Problem::ReferenceValueNotPositive:
         return QStringLiteral(
             "基準値は０より大きい数でなければなりません。基準値入力で基準図形の面積を入力して下さい");
-    case AreaProblem::ReferenceValueTooSmall:
+    case Problem::ReferenceValueTooSmall:
         return QStringLiteral("基準値が小さすぎます。基準値入力で基準図形の面積を入力して下さい");
     }
     return {};
 }
 
-std::variant<CalculatedArea, AreaProblem> calculateArea(const QString &specimenCount, const QString &referenceCount,
-                                                 const QString &referenceValue, const QLocale &locale)
+Failure failure(Problem problem)
+{
+    return Failure{message(problem)};
+}
+
+} // namespace
+
+Outcome<CalculatedArea> calculateArea(const QString &specimenCount, const QString &referenceCount,
+                                      const QString &referenceValue, const QLocale &locale)
 {
     if (specimenCount.isEmpty())
-        return AreaProblem::NoSpecimenCount;
+        return failure(Problem::NoSpecimenCount);
     if (referenceCount.isEmpty())
-        return AreaProblem::NoReferenceCount;
+        return failure(Problem::NoReferenceCount);
     const auto specimen = FieldText::strict(specimenCount, locale);
     if (!specimen)
-        return AreaProblem::SpecimenCountNotNumber;
+        return failure(Problem::SpecimenCountNotNumber);
     const auto reference = FieldText::strict(referenceCount, locale);
     if (!reference)
-        return AreaProblem::ReferenceCountNotNumber;
+        return failure(Problem::ReferenceCountNotNumber);
     const auto value = FieldText::strict(referenceValue, locale);
     if (!value) {
         // 1e-400 or 1e400 is a number all the same, only one no double holds.
         const auto beyond = FieldText::outOfRange(referenceValue, locale);
         if (!beyond)
-            return AreaProblem::ReferenceValueNotNumber;
+            return failure(Problem::ReferenceValueNotNumber);
         if (beyond->negative)
-            return AreaProblem::ReferenceValueNotPositive;
-        return beyond->tooSmall ? AreaProblem::ReferenceValueTooSmall : AreaProblem::ResultOutOfRange;
+            return failure(Problem::ReferenceValueNotPositive);
+        return failure(beyond->tooSmall ? Problem::ReferenceValueTooSmall : Problem::ResultOutOfRange);
     }
     if (!isCount(*specimen))
-        return AreaProblem::SpecimenCountNotWhole;
+        return failure(Problem::SpecimenCountNotWhole);
     if (!isCount(*reference))
-        return AreaProblem::ReferenceCountNotWhole;
+        return failure(Problem::ReferenceCountNotWhole);
     if (!(*value > 0.0))
-        return AreaProblem::ReferenceValueNotPositive;
+        return failure(Problem::ReferenceValueNotPositive);
     // Subnormal values are refused too: no true area is that small, and they
     // only ever come from typing mistakes like 1e-320.
     if (!std::isnormal(*value))
-        return AreaProblem::ReferenceValueTooSmall;
+        return failure(Problem::ReferenceValueTooSmall);
     if (*reference == 0.0)
-        return AreaProblem::ReferenceCountZero;
+        return failure(Problem::ReferenceCountZero);
     const double area = *specimen / *reference * *value;
     const QString text = std::isfinite(area) ? formatArea(area, locale) : QString();
     // Judge the rounded text, so 9999999.96 (shown as 10000000.0) is refused.
     if (text.isEmpty() || QString::number(area, 'f', 1).toDouble() > LargestArea)
-        return AreaProblem::ResultOutOfRange;
+        return failure(Problem::ResultOutOfRange);
     return CalculatedArea{text, *specimen, *reference, *value};
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/Outcome.h"
+
 #include <QLocale>
 #include <QString>
-
-#include <variant>
 
 namespace mirubena {
 
@@ -13,28 +13,6 @@ inline QString defaultReferenceValue()
 {
     return QStringLiteral("10");
 }
-
-// Why a calculation gave no area. The first two are the checks the panel has
-// always made; the rest keep a text that is not a number, a count that no
-// grid can give, a reference value that is no area, or a zero reference count
-// from ever reaching the division, and an area the result format cannot hold
-// from ever being recorded.
-enum class AreaProblem {
-    NoSpecimenCount,
-    NoReferenceCount,
-    SpecimenCountNotNumber,
-    ReferenceCountNotNumber,
-    ReferenceValueNotNumber,
-    ReferenceCountZero,
-    ResultOutOfRange,
-    SpecimenCountNotWhole,
-    ReferenceCountNotWhole,
-    ReferenceValueNotPositive,
-    ReferenceValueTooSmall,
-};
-
-// The message box text for each problem.
-QString areaProblemMessage(AreaProblem problem);
 
 // The largest area "###0.0" writes in the result field's width.
 inline constexpr double LargestArea = 9'999'999.9;
@@ -52,9 +30,13 @@ struct CalculatedArea
 // area = specimen / reference * value, dividing first, formatted "###0.0".
 // Counts must be whole and not negative, the value a positive number no
 // smaller than the smallest normal double, and the rounded area at most
-// LargestArea.
-std::variant<CalculatedArea, AreaProblem> calculateArea(const QString &specimenCount, const QString &referenceCount,
-                                                 const QString &referenceValue, const QLocale &locale);
+// LargestArea. Beyond the checks the panel has always made (both counts
+// there), a text that is not a number, a count no grid can give, a value
+// that is no area and a zero reference count never reach the division, and
+// an area the result's format cannot hold is never recorded: each fails with
+// its own message.
+Outcome<CalculatedArea> calculateArea(const QString &specimenCount, const QString &referenceCount,
+                                      const QString &referenceValue, const QLocale &locale);
 
 // "###0.0": at least one digit before the separator, none grouped, exactly one
 // after. The tenth is rounded from the exact binary value; a value exactly

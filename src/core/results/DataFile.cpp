@@ -79,49 +79,53 @@ bool syncToDisk(QFile &file)
 #endif
 }
 
-QString cannotWrite(const QString &path, QFileDevice::FileError error, const QString &systemText,
+Failure cannotWrite(const QString &path, QFileDevice::FileError error, const QString &systemText,
                     qint64 needed)
 {
     const qint64 available = QStorageInfo(QFileInfo(path).absolutePath()).bytesAvailable();
-    return QStringLiteral("データファイル「%1」に書き込めないため、保存できませんでした\n（%2）")
-        .arg(nameOf(path), mirubena::writeFailureReason(error, systemText, needed, available));
+    return Failure{QStringLiteral("データファイル「%1」に書き込めないため、保存できませんでした\n（%2）")
+                       .arg(nameOf(path), writeFailureReason(error, systemText, needed, available))};
+}
+
+// "…を開けないため、" followed by what could not be done.
+Failure cannotOpen(const QString &path, const QString &notDone, const QString &reason)
+{
+    return Failure{
+        QStringLiteral("データファイル「%1」を開けないため、%2\n（%3）").arg(nameOf(path), notDone, reason)};
+}
+
+Failure cannotRead(const QString &path, const QString &reason)
+{
+    return Failure{QStringLiteral("データファイル「%1」を読み込めないため、保存できませんでした\n（%2）")
+                       .arg(nameOf(path), reason)};
 }
 
 // The save of a file with other names: the new bytes after the old ones.
 // Opened for appending, so that the lines of another program saving at the
 // same moment are not written over.
-SaveOutcome appendInPlace(const QString &path, const QByteArray &bytes)
+Outcome<> appendInPlace(const QString &path, const QByteArray &bytes)
 {
-    SaveOutcome outcome;
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) {
-        outcome.error = QStringLiteral("データファイル「%1」を開けないため、保存できませんでした\n（%2）")
-                            .arg(nameOf(path), file.errorString());
-        return outcome;
-    }
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
+        return cannotOpen(path, QStringLiteral("保存できませんでした"), file.errorString());
     const qint64 oldSize = file.size();
     char last = '\n';
-    if (oldSize > 0 && !(file.seek(oldSize - 1) && file.getChar(&last))) {
-        outcome.error = QStringLiteral("データファイル「%1」を読み込めないため、保存できませんでした\n（%2）")
-                            .arg(nameOf(path), file.errorString());
-        return outcome;
-    }
+    if (oldSize > 0 && !(file.seek(oldSize - 1) && file.getChar(&last)))
+        return cannotRead(path, file.errorString());
     const QByteArray added = (last != '\n' && last != '\r' ? QByteArray("\r\n") : QByteArray()) + bytes;
     if (file.write(added) != added.size() || !syncToDisk(file)) {
         const QFileDevice::FileError error = file.error();
         const QString systemText = file.errorString();
         file.resize(oldSize); // undoes whatever part of the lines was written
         syncToDisk(file);
-        outcome.error = cannotWrite(path, error, systemText, added.size());
-        return outcome;
+        return cannotWrite(path, error, systemText, added.size());
     }
-    outcome.ok = true;
-    return outcome;
+    return {};
 }
 
 // Copies the old content into the new file; tells whether its last line
 // lacks an end.
-bool copyOldContent(QFile &old, mirubena::WholeFileWrite &out, bool *lastLineOpen)
+bool copyOldContent(QFile &old, WholeFileWrite &out, bool *lastLineOpen)
 {
     char last = '\n';
     QByteArray piece;
@@ -141,101 +145,68 @@ bool copyOldContent(QFile &old, mirubena::WholeFileWrite &out, bool *lastLineOpe
 
 } // namespace
 
-SaveOutcome append(const QString &path, const QStringList &lines)
+Outcome<Saved> append(const QString &path, const QStringList &lines)
 {
-    SaveOutcome outcome;
-    const DataFileCodec::Encoded encoded = DataFileCodec::encodeLines(lines);
-    if (!encoded.codecAvailable) {
-        outcome.error = QStringLiteral("Shift_JIS の文字コード表が使えないため、データを保存できません");
-        return outcome;
-    }
+    const std::optional<DataFileCodec::Encoded> encoded = DataFileCodec::encodeLines(lines);
+    if (!encoded)
+        return Failure{QStringLiteral("Shift_JIS の文字コード表が使えないため、データを保存できません")};
     const QFileInfo info(path);
-    if (isOtherThanRegularFile(info)) {
-        outcome.error = notRegularMessage(path, QStringLiteral("保存"));
-        return outcome;
-    }
+    if (isOtherThanRegularFile(info))
+        return Failure{notRegularMessage(path, QStringLiteral("保存"))};
+    const Saved saved{encoded->replacedRows};
 
     QFile old(path);
     if (info.exists()) {
-        if (!old.open(QIODevice::ReadOnly)) {
-            outcome.error = QStringLiteral("データファイル「%1」を開けないため、保存できませんでした\n（%2）")
-                                .arg(nameOf(path), old.errorString());
-            return outcome;
-        }
-        if (startsWithUtf8Mark(old)) {
-            outcome.error = notOursMessage(path, QStringLiteral("保存しませんでした"));
-            return outcome;
-        }
+        if (!old.open(QIODevice::ReadOnly))
+            return cannotOpen(path, QStringLiteral("保存できませんでした"), old.errorString());
+        if (startsWithUtf8Mark(old))
+            return Failure{notOursMessage(path, QStringLiteral("保存しませんでした"))};
         if (linkCount(path) > 1) {
             old.close();
-            outcome = appendInPlace(path, encoded.bytes);
-            if (outcome.ok)
-                outcome.replacedRows = encoded.replacedRows;
-            return outcome;
+            if (Outcome<> appended = appendInPlace(path, encoded->bytes); !appended)
+                return Failure{appended.message()};
+            return saved;
         }
     }
 
-    mirubena::WholeFileWrite out(path, mirubena::WholeFileWrite::Role::DataFile);
-    outcome.error = out.open();
-    if (!outcome.error.isEmpty())
-        return outcome;
+    WholeFileWrite out(path, WholeFileWrite::Role::DataFile);
+    if (Outcome<> opened = out.open(); !opened)
+        return Failure{opened.message()};
     bool lastLineOpen = false;
     if (old.isOpen() && !copyOldContent(old, out, &lastLineOpen)) {
-        outcome.error = QStringLiteral("データファイル「%1」を読み込めないため、保存できませんでした\n（%2）")
-                            .arg(nameOf(path), old.errorString());
         out.cancel();
-        return outcome;
+        return cannotRead(path, old.errorString());
     }
     old.close();
     out.write(lastLineOpen ? QByteArray("\r\n") : QByteArray());
-    out.write(encoded.bytes);
-    outcome.error = out.commit();
-    if (!outcome.error.isEmpty())
-        return outcome;
-    outcome.ok = true;
-    outcome.replacedRows = encoded.replacedRows;
-    return outcome;
+    out.write(encoded->bytes);
+    if (Outcome<> committed = out.commit(); !committed)
+        return Failure{committed.message()};
+    return saved;
 }
 
-LoadOutcome load(const QString &path)
+Outcome<Loaded> load(const QString &path)
 {
-    LoadOutcome outcome;
-    if (mirubena::folderGone(path)) {
-        outcome.error = QStringLiteral("データファイル「%1」を開けないため、読み込めませんでした\n（%2）")
-                            .arg(nameOf(path), mirubena::folderGoneReason());
-        return outcome;
-    }
+    if (folderGone(path))
+        return cannotOpen(path, QStringLiteral("読み込めませんでした"), folderGoneReason());
     const QFileInfo info(path);
-    if (!info.exists()) {
-        outcome.error =
-            QStringLiteral("データファイル「%1」がありません。先にデータ保存をして下さい").arg(nameOf(path));
-        return outcome;
-    }
-    if (isOtherThanRegularFile(info)) {
-        outcome.error = notRegularMessage(path, QStringLiteral("読み込み"));
-        return outcome;
-    }
-    const QString tooBig =
+    if (!info.exists())
+        return Failure{
+            QStringLiteral("データファイル「%1」がありません。先にデータ保存をして下さい").arg(nameOf(path))};
+    if (isOtherThanRegularFile(info))
+        return Failure{notRegularMessage(path, QStringLiteral("読み込み"))};
+    const Failure tooBig{
         QStringLiteral("データファイル「%1」が 1 GB を超えて大きすぎるため、読み込めませんでした")
-            .arg(nameOf(path));
-    if (info.size() > MaxBytes) {
-        outcome.error = tooBig;
-        return outcome;
-    }
-    if (!DataFileCodec::codecAvailable()) {
-        outcome.error = QStringLiteral("Shift_JIS の文字コード表が使えないため、データを読み込めません");
-        return outcome;
-    }
+            .arg(nameOf(path))};
+    if (info.size() > MaxBytes)
+        return tooBig;
+    if (!DataFileCodec::codecAvailable())
+        return Failure{QStringLiteral("Shift_JIS の文字コード表が使えないため、データを読み込めません")};
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        outcome.error = QStringLiteral("データファイル「%1」を開けないため、読み込めませんでした\n（%2）")
-                            .arg(nameOf(path), file.errorString());
-        return outcome;
-    }
-    if (startsWithUtf8Mark(file)) {
-        outcome.error = notOursMessage(path, QStringLiteral("読み込みませんでした"));
-        return outcome;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return cannotOpen(path, QStringLiteral("読み込めませんでした"), file.errorString());
+    if (startsWithUtf8Mark(file))
+        return Failure{notOursMessage(path, QStringLiteral("読み込みませんでした"))};
     // Piece by piece, so the raw bytes are never all held beside the rows.
     DataFileCodec::LineDecoder decoder;
     QByteArray piece;
@@ -245,21 +216,17 @@ LoadOutcome load(const QString &path)
         if (piece.isEmpty())
             break;
         total += piece.size();
-        if (total > MaxBytes) {
-            outcome.error = tooBig;
-            return outcome;
-        }
+        if (total > MaxBytes)
+            return tooBig;
         decoder.feed(piece);
     }
-    if (file.error() != QFileDevice::NoError) {
-        outcome.error = QStringLiteral("データファイル「%1」を読み込めませんでした\n（%2）")
-                            .arg(nameOf(path), file.errorString());
-        return outcome;
-    }
-    outcome.ok = true;
-    outcome.lines = decoder.finish();
-    outcome.unreadableLines = decoder.unreadableLines();
-    return outcome;
+    if (file.error() != QFileDevice::NoError)
+        return Failure{QStringLiteral("データファイル「%1」を読み込めませんでした\n（%2）")
+                           .arg(nameOf(path), file.errorString())};
+    Loaded loaded;
+    loaded.lines = decoder.finish();
+    loaded.unreadableLines = decoder.unreadableLines();
+    return loaded;
 }
 
 QString replacedRowsMessage(const QList<int> &rows)

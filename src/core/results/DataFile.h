@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Outcome.h"
+
 #include <QFileDevice>
 #include <QList>
 #include <QString>
@@ -15,10 +17,9 @@ inline constexpr const char *FileName = "Zelk.dat";
 // the memory (a link to an endless device, say).
 inline constexpr qint64 MaxBytes = qint64(1) << 30;
 
-struct SaveOutcome
+// What a save did besides adding the lines.
+struct Saved
 {
-    bool ok = false;
-    QString error;           // set when nothing was saved
     QList<int> replacedRows; // saved with "?" for characters CP932 has no code for
 };
 
@@ -35,19 +36,18 @@ struct SaveOutcome
 // place after the old bytes instead, forced to disk, and a write that fails
 // is undone by cutting the file back to its old length. Only a power cut in
 // the middle of that write can leave part of the new lines.
-SaveOutcome append(const QString &path, const QStringList &lines);
+// When it fails, nothing was saved.
+Outcome<Saved> append(const QString &path, const QStringList &lines);
 
-struct LoadOutcome
+struct Loaded
 {
-    bool ok = false;
-    QString error;
     QStringList lines;
     int unreadableLines = 0; // lines with bytes that are not Shift_JIS
 };
 
 // Reads a regular file only, and at most MaxBytes of it; nothing from a file
 // that starts with the UTF-8 byte-order mark.
-LoadOutcome load(const QString &path);
+Outcome<Loaded> load(const QString &path);
 
 // The message for rows saved with replacements (0-based rows in, 1-based out):
 // the first few rows and how many more, so the box always fits the screen.

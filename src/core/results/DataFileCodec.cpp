@@ -169,13 +169,11 @@ bool codecAvailable()
     return CodePage932::available();
 }
 
-Encoded encodeLines(const QStringList &lines)
+std::optional<Encoded> encodeLines(const QStringList &lines)
 {
+    if (!codecAvailable())
+        return std::nullopt;
     Encoded result;
-    if (!codecAvailable()) {
-        result.codecAvailable = false;
-        return result;
-    }
     // One pass over the whole list; rows are looked at one by one only when
     // something in it has no code.
     if (std::optional<QByteArray> bytes = CodePage932::encode(

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <optional>
+
 // The data file's text: Shift_JIS as Windows writes it (code page 932), one
 // record a line, each line ended by CR LF.
 namespace mirubena::DataFileCodec {
@@ -13,10 +15,10 @@ struct Encoded
 {
     QByteArray bytes;
     QList<int> replacedRows; // rows (0-based) in which "?" stands for characters CP932 has no code for
-    bool codecAvailable = true;
 };
 
-Encoded encodeLines(const QStringList &lines);
+// Nothing when the system cannot convert the code page.
+std::optional<Encoded> encodeLines(const QStringList &lines);
 
 // Turns the file's bytes into rows, fed in pieces split anywhere, so that the
 // raw bytes, their decoded text and the rows need not all be held at once.

@@ -11,18 +11,18 @@
 
 namespace mirubena {
 
-QString writeExportFile(const QString &path, const QByteArray &bytes)
+Outcome<> writeExportFile(const QString &path, const QByteArray &bytes)
 {
     WholeFileWrite file(path, WholeFileWrite::Role::Export);
-    if (const QString error = file.open(); !error.isEmpty())
-        return error;
+    if (Outcome<> opened = file.open(); !opened)
+        return opened;
     file.write(bytes);
     return file.commit();
 }
 
 // The document is made in memory first (results make small PDFs), so that
 // the file is written by one checked write.
-QString writePdf(const QString &path, const QString &title, const PrintJob &printout)
+Outcome<> writePdf(const QString &path, const QString &title, const PrintJob &printout)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -41,7 +41,7 @@ QString writePdf(const QString &path, const QString &title, const PrintJob &prin
         }
     }
     if (!drawn)
-        return QStringLiteral("「%1」の PDF を作れませんでした").arg(QFileInfo(path).fileName());
+        return Failure{QStringLiteral("「%1」の PDF を作れませんでした").arg(QFileInfo(path).fileName())};
     return writeExportFile(path, buffer.data());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Outcome.h"
 #include "core/results/PrinterPort.h"
 
 #include <QByteArray>
@@ -8,13 +9,12 @@
 namespace mirubena {
 
 // Files the results are exported to, each written whole or not at all (see
-// WholeFileWrite). Each gives the message to show when it failed, or an
-// empty text.
+// WholeFileWrite).
 
-QString writeExportFile(const QString &path, const QByteArray &bytes);
+Outcome<> writeExportFile(const QString &path, const QByteArray &bytes);
 
 // A PDF on A4 paper at 300 dpi, with the page margins a printer would have;
 // the printout draws on it as on the default printer.
-QString writePdf(const QString &path, const QString &title, const PrintJob &printout);
+Outcome<> writePdf(const QString &path, const QString &title, const PrintJob &printout);
 
 } // namespace mirubena

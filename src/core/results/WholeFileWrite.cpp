@@ -20,11 +20,12 @@ QString WholeFileWrite::fileWords() const
                                     : QStringLiteral("ファイル「%1」").arg(name);
 }
 
-QString WholeFileWrite::open()
+Outcome<> WholeFileWrite::open()
 {
     const QString verb = m_role == Role::DataFile ? QStringLiteral("開けない") : QStringLiteral("作れない");
     const auto cannot = [&](const QString &reason) {
-        return QStringLiteral("%1を%2ため、保存できませんでした\n（%3）").arg(fileWords(), verb, reason);
+        return Failure{
+            QStringLiteral("%1を%2ため、保存できませんでした\n（%3）").arg(fileWords(), verb, reason)};
     };
     // The system would only say the temporary file may not be made.
     if (folderGone(m_path))
@@ -41,7 +42,7 @@ bool WholeFileWrite::write(const QByteArray &bytes)
     return m_complete;
 }
 
-QString WholeFileWrite::commit()
+Outcome<> WholeFileWrite::commit()
 {
     if (m_complete && m_file.commit())
         return {};
@@ -56,11 +57,11 @@ void WholeFileWrite::cancel()
     m_file.cancelWriting();
 }
 
-QString WholeFileWrite::cannotWrite(QFileDevice::FileError error, const QString &systemText) const
+Failure WholeFileWrite::cannotWrite(QFileDevice::FileError error, const QString &systemText) const
 {
     const qint64 available = QStorageInfo(QFileInfo(m_path).absolutePath()).bytesAvailable();
-    return QStringLiteral("%1に書き込めないため、保存できませんでした\n（%2）")
-        .arg(fileWords(), writeFailureReason(error, systemText, m_bytes, available));
+    return Failure{QStringLiteral("%1に書き込めないため、保存できませんでした\n（%2）")
+                       .arg(fileWords(), writeFailureReason(error, systemText, m_bytes, available))};
 }
 
 bool folderGone(const QString &path)

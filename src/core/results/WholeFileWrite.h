@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Outcome.h"
+
 #include <QFileDevice>
 #include <QSaveFile>
 #include <QString>
@@ -13,8 +15,8 @@ namespace mirubena {
 // can be cut short on flush (a full disk, a size limit) without an error and
 // still be committed.
 //
-// Failures come back as the message to show; the file is named as its role
-// asks ("データファイル「Zelk.dat」", "ファイル「測定結果.csv」").
+// A failure's message names the file as its role asks
+// ("データファイル「Zelk.dat」", "ファイル「測定結果.csv」").
 class WholeFileWrite
 {
 public:
@@ -22,13 +24,14 @@ public:
 
     WholeFileWrite(const QString &path, Role role);
 
-    // Makes the temporary file; the message when it cannot ("" when it can).
-    QString open();
-    // Adds bytes; false when they were not all written (see commit).
+    // Makes the temporary file.
+    Outcome<> open();
+    // Adds bytes; false once a write has fallen short, so that the caller
+    // can stop early. commit() tells the failure.
     bool write(const QByteArray &bytes);
-    // Puts the file in place; the message when any write or the rename failed
-    // ("" when the file is whole), and then nothing is left behind.
-    QString commit();
+    // Puts the file in place; fails when any write or the rename failed, and
+    // then nothing is left behind.
+    Outcome<> commit();
     // Drops the temporary file.
     void cancel();
 
@@ -36,7 +39,7 @@ public:
     QString fileWords() const;
 
 private:
-    QString cannotWrite(QFileDevice::FileError error, const QString &systemText) const;
+    Failure cannotWrite(QFileDevice::FileError error, const QString &systemText) const;
 
     QSaveFile m_file;
     QString m_path;

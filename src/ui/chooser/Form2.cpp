@@ -248,12 +248,12 @@ void Form2::fileDoubleClicked(QListWidgetItem *item)
     const QString path = mirubena::ChooserPaths::joinPath(m_dirPath, name);
     const MousePointer before = mousePointer();
     setMousePointer(MousePointer::Hourglass);
-    const mirubena::LoadedPicture loaded = mirubena::loadPicture(path, m_pictureSize);
+    const mirubena::Outcome<QImage> loaded = mirubena::loadPicture(path, m_pictureSize);
     setMousePointer(before);
-    if (loaded.image.isNull()) {
-        m_env.showMessage(this, mirubena::pictureProblemMessage(loaded.problem, name));
+    if (!loaded) {
+        m_env.showMessage(this, loaded.message());
         return;
     }
-    m_onChosen(loaded.image, name);
+    m_onChosen(loaded.value(), name);
     close();
 }

@@ -26,11 +26,11 @@ void Form1::enterReferenceValue()
 void Form1::calculate()
 {
     const auto result = mirubena::calculateArea(Text2->text(), Text4->text(), Text5->text(), m_env.locale());
-    if (const mirubena::AreaProblem *problem = std::get_if<mirubena::AreaProblem>(&result)) {
-        m_env.showMessage(this, mirubena::areaProblemMessage(*problem));
+    if (!result) {
+        m_env.showMessage(this, result.message());
         return;
     }
-    const mirubena::CalculatedArea &area = std::get<mirubena::CalculatedArea>(result);
+    const mirubena::CalculatedArea &area = result.value();
     Text3->setText(area.text);
     // The canvas as it stands now, which may differ from what was counted: it
     // is what the pupil sees beside the result.

@@ -148,16 +148,17 @@ void Form3::saveList()
 bool Form3::save(const QStringList &lines, const QList<int> &rowNumbers)
 {
     setCursor(Qt::WaitCursor);
-    const mirubena::DataFile::SaveOutcome outcome = mirubena::DataFile::append(dataFilePath(), lines);
+    const mirubena::Outcome<mirubena::DataFile::Saved> saved =
+        mirubena::DataFile::append(dataFilePath(), lines);
     unsetCursor();
-    if (!outcome.ok) {
-        m_env.showMessage(this, outcome.error);
+    if (!saved) {
+        m_env.showMessage(this, saved.message());
         return false;
     }
     m_list->markSaved();
-    if (!outcome.replacedRows.isEmpty()) {
+    if (!saved->replacedRows.isEmpty()) {
         QList<int> rows;
-        for (int line : outcome.replacedRows)
+        for (int line : saved->replacedRows)
             rows.append(rowNumbers.value(line, line));
         m_env.showMessage(this, mirubena::DataFile::replacedRowsMessage(rows));
     }
@@ -167,25 +168,25 @@ bool Form3::save(const QStringList &lines, const QList<int> &rowNumbers)
 void Form3::load()
 {
     setCursor(Qt::WaitCursor);
-    mirubena::DataFile::LoadOutcome outcome = mirubena::DataFile::load(dataFilePath());
+    mirubena::Outcome<mirubena::DataFile::Loaded> loaded = mirubena::DataFile::load(dataFilePath());
     unsetCursor();
-    if (!outcome.ok) {
-        m_env.showMessage(this, outcome.error);
+    if (!loaded) {
+        m_env.showMessage(this, loaded.message());
         return;
     }
-    m_list->appendLoaded(std::move(outcome.lines));
-    if (outcome.unreadableLines > 0)
-        m_env.showMessage(this, mirubena::DataFile::unreadableLinesMessage(outcome.unreadableLines));
+    m_list->appendLoaded(std::move(loaded->lines));
+    if (loaded->unreadableLines > 0)
+        m_env.showMessage(this, mirubena::DataFile::unreadableLinesMessage(loaded->unreadableLines));
 }
 
 // Prints one document on the default printer; a failure is told, and
 // nothing stored is lost.
 void Form3::print(ResultsExport::Printout printout)
 {
-    const QString error =
+    const mirubena::Outcome<> printed =
         m_env.printer().print(ResultsExport::printoutTitle(printout), m_export->printoutJob(printout));
-    if (!error.isEmpty())
-        m_env.showMessage(this, error);
+    if (!printed)
+        m_env.showMessage(this, printed.message());
 }
 
 // With no default printer the user is offered the same printout as a PDF.

@@ -96,10 +96,10 @@ void ResultsExport::exportCsv()
                                      QStringLiteral("CSV ファイル (*.csv)"), QStringLiteral("csv"));
     if (path.isEmpty())
         return;
-    const QString error =
+    const mirubena::Outcome<> written =
         mirubena::writeExportFile(path, mirubena::csvTable(m_rows.rows(), correctedAreas()));
-    if (!error.isEmpty())
-        m_env.showMessage(m_window, error);
+    if (!written)
+        m_env.showMessage(m_window, written.message());
 }
 
 // Saves the printout as it stands: the table gets no new row here, unlike
@@ -117,9 +117,9 @@ void ResultsExport::savePdf(Printout printout)
         title + QStringLiteral(".pdf"), QStringLiteral("PDF ファイル (*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
-    const QString error = mirubena::writePdf(path, title, printoutJob(printout));
-    if (!error.isEmpty())
-        m_env.showMessage(m_window, error);
+    const mirubena::Outcome<> written = mirubena::writePdf(path, title, printoutJob(printout));
+    if (!written)
+        m_env.showMessage(m_window, written.message());
 }
 
 mirubena::PrintJob ResultsExport::printoutJob(Printout printout) const

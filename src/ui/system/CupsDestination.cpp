@@ -6,7 +6,7 @@
 
 namespace CupsDestination {
 
-QString refusal(const QString &printerName)
+std::optional<QString> refusal(const QString &printerName)
 {
     const QByteArray name = printerName.toLocal8Bit();
     cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr);
@@ -24,22 +24,24 @@ QString refusal(const QString &printerName)
         return QStringLiteral("printer-is-accepting-jobs=false, printer-state-reasons=%1").arg(reasons);
     if (state == u"5")
         return QStringLiteral("printer-state=stopped, printer-state-reasons=%1").arg(reasons);
-    return {};
+    return std::nullopt;
 }
 
-int newestJob(const QString &printerName)
+std::optional<int> newestJob(const QString &printerName)
 {
     const QByteArray name = printerName.toLocal8Bit();
     cups_job_t *jobs = nullptr;
     const int count = cupsGetJobs(&jobs, name.constData(), 0, CUPS_WHICHJOBS_ALL);
-    int newest = count < 0 ? -1 : 0;
+    if (count < 0)
+        return std::nullopt;
+    int newest = 0;
     for (int i = 0; i < count; ++i)
         newest = qMax(newest, jobs[i].id);
     cupsFreeJobs(count, jobs);
     return newest;
 }
 
-QString jobFailure(const QString &printerName, int newestBefore)
+std::optional<QString> jobFailure(const QString &printerName, std::optional<int> newestBefore)
 {
     // Qt submits through libcups on this thread, so its last status is the
     // submission's own; read it before asking anything else.
@@ -49,10 +51,10 @@ QString jobFailure(const QString &printerName, int newestBefore)
         return said;
     // CUPS keeps finished jobs in its history, so even a job done at once
     // shows as a newer id.
-    const int newest = newestJob(printerName);
-    if (newestBefore >= 0 && newest >= 0 && newest <= newestBefore)
+    const std::optional<int> newest = newestJob(printerName);
+    if (newestBefore && newest && *newest <= *newestBefore)
         return QStringLiteral("no job was created");
-    return {};
+    return std::nullopt;
 }
 
 } // namespace CupsDestination
@@ -61,19 +63,19 @@ QString jobFailure(const QString &printerName, int newestBefore)
 
 namespace CupsDestination {
 
-QString refusal(const QString &)
+std::optional<QString> refusal(const QString &)
 {
-    return {};
+    return std::nullopt;
 }
 
-int newestJob(const QString &)
+std::optional<int> newestJob(const QString &)
 {
-    return -1;
+    return std::nullopt;
 }
 
-QString jobFailure(const QString &, int)
+std::optional<QString> jobFailure(const QString &, std::optional<int>)
 {
-    return {};
+    return std::nullopt;
 }
 
 } // namespace CupsDestination

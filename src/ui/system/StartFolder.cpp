@@ -11,14 +11,18 @@ QString documents()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-QString enter(const QString &documents)
+mirubena::Outcome<> enter(const QString &documents)
 {
     const QString folder = QDir(documents).filePath(QString::fromUtf16(FolderName));
     const QString shown = QDir::toNativeSeparators(folder);
     if (documents.isEmpty() || !QDir().mkpath(folder) || !QFileInfo(folder).isDir())
-        return QStringLiteral("フォルダー「%1」を作れませんでした。測定結果は今のフォルダーに保存されます").arg(shown);
+        return mirubena::Failure{
+            QStringLiteral("フォルダー「%1」を作れませんでした。測定結果は今のフォルダーに保存されます")
+                .arg(shown)};
     if (!QDir::setCurrent(folder))
-        return QStringLiteral("フォルダー「%1」に移れませんでした。測定結果は今のフォルダーに保存されます").arg(shown);
+        return mirubena::Failure{
+            QStringLiteral("フォルダー「%1」に移れませんでした。測定結果は今のフォルダーに保存されます")
+                .arg(shown)};
     return {};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Outcome.h"
+
 #include <QString>
 
 // Where Zelk.dat goes when the program is started from the Windows start
@@ -16,8 +18,7 @@ inline constexpr const char16_t *FolderName = u"ミルベナ";
 QString documents();
 
 // Makes the program's folder inside `documents` if it is missing and makes it
-// the current folder. Empty when done; otherwise the message saying why not,
-// and the current folder stays as it was.
-QString enter(const QString &documents);
+// the current folder. When it fails the current folder stays as it was.
+mirubena::Outcome<> enter(const QString &documents);
 
 } // namespace StartFolder

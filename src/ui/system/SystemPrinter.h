@@ -10,5 +10,5 @@ class SystemPrinter : public mirubena::PrinterPort
 {
 public:
     bool hasDefaultPrinter() const override;
-    QString print(const QString &documentName, const mirubena::PrintJob &job) override;
+    mirubena::Outcome<> print(const QString &documentName, const mirubena::PrintJob &job) override;
 };

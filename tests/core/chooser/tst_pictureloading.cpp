@@ -109,12 +109,13 @@ bool near(QRgb pixel, QRgb colour)
            qAbs(qBlue(pixel) - qBlue(colour)) < 40;
 }
 
-LoadedPicture loadBytes(const QByteArray &bytes)
+// The bytes loaded as the file 葉っぱ.jpg.
+Outcome<QImage> loadBytes(const QByteArray &bytes)
 {
     QByteArray copy = bytes;
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
-    return loadPicture(&buffer, view);
+    return loadPicture(&buffer, QStringLiteral("葉っぱ.jpg"), view);
 }
 
 } // namespace
@@ -130,11 +131,11 @@ private slots:
     {
         const QSize photo(8000, 6000);
         QVERIFY(qint64(photo.width()) * photo.height() * 4 > qint64(QImageReader::allocationLimit()) << 20);
-        const LoadedPicture loaded = loadBytes(halvesJpeg(photo));
-        QCOMPARE(int(loaded.problem), int(PictureProblem::None));
-        QCOMPARE(loaded.image.size(), view);
-        QVERIFY(near(loaded.image.pixel(10, 200), qRgb(255, 0, 0)));
-        QVERIFY(near(loaded.image.pixel(444, 200), qRgb(0, 0, 255)));
+        const Outcome<QImage> loaded = loadBytes(halvesJpeg(photo));
+        QCOMPARE(loaded.message(), QString());
+        QCOMPARE(loaded->size(), view);
+        QVERIFY(near(loaded->pixel(10, 200), qRgb(255, 0, 0)));
+        QVERIFY(near(loaded->pixel(444, 200), qRgb(0, 0, 255)));
     }
 
     // Stored 80 x 40 with its left half red; the camera says the stored
@@ -153,42 +154,51 @@ private slots:
         QFETCH(int, orientation);
         QFETCH(QRgb, top);
         QFETCH(QRgb, bottom);
-        const LoadedPicture loaded =
+        const Outcome<QImage> loaded =
             loadBytes(withOrientation(halvesJpeg(QSize(80, 40)), quint16(orientation)));
-        QCOMPARE(int(loaded.problem), int(PictureProblem::None));
-        QCOMPARE(loaded.image.size(), view);
-        QVERIFY(near(loaded.image.pixel(227, 10), top));
-        QVERIFY(near(loaded.image.pixel(227, 388), bottom));
+        QCOMPARE(loaded.message(), QString());
+        QCOMPARE(loaded->size(), view);
+        QVERIFY(near(loaded->pixel(227, 10), top));
+        QVERIFY(near(loaded->pixel(227, 388), bottom));
     }
 
-    void problems_data()
+    // Each refusal names the file and says why, in words a pupil can act on.
+    void problemsAreToldWithTheFileAndTheReason_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<int>("problem");
-        QTest::newRow("text") << QByteArray("Dear teacher, this is not a picture.")
-                              << int(PictureProblem::NotPicture);
-        QTest::newRow("zero bytes") << QByteArray() << int(PictureProblem::NotPicture);
-        QTest::newRow("huge bitmap header") << TestPictures::hugeBmpHeader() << int(PictureProblem::TooLarge);
+        QTest::addColumn<QString>("reason");
+        const QString notPicture = QStringLiteral("は画像ではありません。BMP か JPEG の画像を選んで下さい");
+        const QString tooManyScans =
+            QStringLiteral("は大きすぎます（JPEG のスキャンが %1 を超えています）").arg(MaxJpegScans);
+        QTest::newRow("text") << QByteArray("Dear teacher, this is not a picture.") << notPicture;
+        QTest::newRow("zero bytes") << QByteArray() << notPicture;
+        QTest::newRow("huge bitmap header")
+            << TestPictures::hugeBmpHeader()
+            << QStringLiteral("は大きすぎます。もっと小さな画像を選んで下さい");
         QTest::newRow("JPEG cut after its header")
-            << halvesJpeg(QSize(64, 64)).left(200) << int(PictureProblem::EndsEarly);
-        QTest::newRow("three thousand scans") << manyScans(3000) << int(PictureProblem::TooManyScans);
-        QTest::newRow("one past the scan limit")
-            << manyScans(MaxJpegScans + 1) << int(PictureProblem::TooManyScans);
+            << halvesJpeg(QSize(64, 64)).left(200) << QStringLiteral("は途中で切れています");
+        QTest::newRow("three thousand scans") << manyScans(3000) << tooManyScans;
+        QTest::newRow("one past the scan limit") << manyScans(MaxJpegScans + 1) << tooManyScans;
+        // A PNG's signature and nothing of the picture after it.
+        QTest::newRow("PNG with broken data")
+            << QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, '\x7f')
+            << QStringLiteral("は画像として読み込めません（ファイルが壊れています）");
     }
-    void problems()
+    void problemsAreToldWithTheFileAndTheReason()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(int, problem);
-        const LoadedPicture loaded = loadBytes(bytes);
-        QVERIFY(loaded.image.isNull());
-        QCOMPARE(int(loaded.problem), problem);
+        QFETCH(QString, reason);
+        const Outcome<QImage> loaded = loadBytes(bytes);
+        QVERIFY(!loaded);
+        QVERIFY2(loaded.message().startsWith(QStringLiteral("「葉っぱ.jpg」") + reason),
+                 qPrintable(loaded.message()));
     }
 
     // At the limit the scans reach the decoder, which finds no picture data in them.
     void scanLimitItselfIsDecoded()
     {
         QCOMPARE(countJpegScans(manyScans(MaxJpegScans)), MaxJpegScans);
-        QVERIFY(loadBytes(manyScans(MaxJpegScans)).problem != PictureProblem::TooManyScans);
+        QVERIFY(!loadBytes(manyScans(MaxJpegScans)).message().contains(QStringLiteral("スキャン")));
     }
 
     // A copy stopped a third of the way: Qt's own reader takes both files,
@@ -210,10 +220,11 @@ private slots:
         QFETCH(QByteArray, whole);
         const QByteArray third = whole.left(whole.size() / 3);
         QVERIFY(!QImage::fromData(third).isNull()); // the fixture is one Qt would show
-        const LoadedPicture loaded = loadBytes(third);
-        QVERIFY(loaded.image.isNull());
-        QCOMPARE(int(loaded.problem), int(PictureProblem::EndsEarly));
-        QCOMPARE(int(loadBytes(whole).problem), int(PictureProblem::None));
+        const Outcome<QImage> loaded = loadBytes(third);
+        QVERIFY(!loaded);
+        QVERIFY2(loaded.message().contains(QStringLiteral("途中で切れています")),
+                 qPrintable(loaded.message()));
+        QCOMPARE(loadBytes(whole).message(), QString());
     }
 
     // Windows shows a bitmap by its colours, whatever its fourth bytes say.
@@ -227,10 +238,10 @@ private slots:
     void bitmapShowsItsColoursWhateverItsAlpha()
     {
         QFETCH(QByteArray, bytes);
-        const LoadedPicture loaded = loadBytes(bytes);
-        QCOMPARE(int(loaded.problem), int(PictureProblem::None));
-        QCOMPARE(loaded.image.size(), view);
-        const QImage shown = stretchToView(loaded.image, view);
+        const Outcome<QImage> loaded = loadBytes(bytes);
+        QCOMPARE(loaded.message(), QString());
+        QCOMPARE(loaded->size(), view);
+        const QImage shown = stretchToView(loaded.value(), view);
         QVERIFY(near(shown.pixel(10, 200), qRgb(255, 0, 0)));
         QVERIFY(near(shown.pixel(444, 200), qRgb(0, 0, 255)));
     }
@@ -242,9 +253,9 @@ private slots:
         QImage picture(4, 2, QImage::Format_ARGB32);
         picture.fill(Qt::transparent);
         QPainter(&picture).fillRect(0, 0, 2, 2, Qt::red);
-        const LoadedPicture loaded = loadBytes(encoded(picture, "PNG"));
-        QCOMPARE(int(loaded.problem), int(PictureProblem::None));
-        const QImage shown = stretchToView(loaded.image, view);
+        const Outcome<QImage> loaded = loadBytes(encoded(picture, "PNG"));
+        QCOMPARE(loaded.message(), QString());
+        const QImage shown = stretchToView(loaded.value(), view);
         QVERIFY(near(shown.pixel(10, 200), qRgb(255, 0, 0)));
         QVERIFY(near(shown.pixel(444, 200), qRgb(255, 255, 255)));
     }
@@ -253,7 +264,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString missing = dir.filePath(QStringLiteral("gone.jpg"));
-        QCOMPARE(int(loadPicture(missing, view).problem), int(PictureProblem::NotFound));
+        QCOMPARE(loadPicture(missing, view).message(),
+                 QStringLiteral("「gone.jpg」が見つかりません。消されたか、名前が変わった可能性があります"));
 
 #ifdef Q_OS_UNIX
         // Readable by its owner only; root reads anything, so the test reads
@@ -269,32 +281,13 @@ private slots:
         const bool root = geteuid() == 0;
         if (root)
             QVERIFY(seteuid(65534) == 0);
-        const PictureProblem problem = loadPicture(locked, view).problem;
+        const QString message = loadPicture(locked, view).message();
         if (root)
             QVERIFY(seteuid(0) == 0);
-        QCOMPARE(int(problem), int(PictureProblem::NoAccess));
+        QCOMPARE(
+            message,
+            QStringLiteral("「locked.jpg」は読めません（アクセス権がありません）。ほかの画像を選んで下さい"));
 #endif
-    }
-
-    void messagesNameTheFileAndTheReason_data()
-    {
-        QTest::addColumn<int>("problem");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("not found") << int(PictureProblem::NotFound) << "見つかりません";
-        QTest::newRow("no access") << int(PictureProblem::NoAccess) << "読めません（アクセス権がありません）";
-        QTest::newRow("not a picture") << int(PictureProblem::NotPicture) << "画像ではありません";
-        QTest::newRow("damaged") << int(PictureProblem::Damaged) << "壊れています";
-        QTest::newRow("too large") << int(PictureProblem::TooLarge) << "大きすぎます";
-        QTest::newRow("too many scans") << int(PictureProblem::TooManyScans) << "大きすぎます";
-        QTest::newRow("ends early") << int(PictureProblem::EndsEarly) << "途中で切れています";
-    }
-    void messagesNameTheFileAndTheReason()
-    {
-        QFETCH(int, problem);
-        QFETCH(QString, reason);
-        const QString message = pictureProblemMessage(PictureProblem(problem), QStringLiteral("葉っぱ.jpg"));
-        QVERIFY2(message.startsWith(QStringLiteral("「葉っぱ.jpg」")), qPrintable(message));
-        QVERIFY2(message.contains(reason), qPrintable(message));
     }
 };
 

@@ -6,6 +6,31 @@
 
 using namespace mirubena;
 
+namespace {
+
+// The message box texts, one for each reason a calculation gives no area.
+const QString NoSpecimenCount = QStringLiteral("葉の指定がされていないか、未処理です");
+const QString NoReferenceCount = QStringLiteral("基準図形の指定がされていないか、未処理です");
+const QString SpecimenCountNotNumber =
+    QStringLiteral("葉の部分の点の数が数字ではありません。処理開始で数え直して下さい");
+const QString ReferenceCountNotNumber =
+    QStringLiteral("基準部分の点の数が数字ではありません。処理開始で数え直して下さい");
+const QString ReferenceValueNotNumber =
+    QStringLiteral("基準値が数字ではありません。基準値入力で基準図形の面積を入力して下さい");
+const QString ReferenceCountZero =
+    QStringLiteral("基準部分の点の数が０です。基準図形を赤色にしてから数え直して下さい");
+const QString ResultOutOfRange = QStringLiteral("面積が大きすぎて計算できません。基準値を確かめて下さい");
+const QString SpecimenCountNotWhole =
+    QStringLiteral("葉の部分の点の数が０以上の整数ではありません。処理開始で数え直して下さい");
+const QString ReferenceCountNotWhole =
+    QStringLiteral("基準部分の点の数が０以上の整数ではありません。処理開始で数え直して下さい");
+const QString ReferenceValueNotPositive =
+    QStringLiteral("基準値は０より大きい数でなければなりません。基準値入力で基準図形の面積を入力して下さい");
+const QString ReferenceValueTooSmall =
+    QStringLiteral("基準値が小さすぎます。基準値入力で基準図形の面積を入力して下さい");
+
+} // namespace
+
 class TestAreaCalculation : public QObject
 {
     Q_OBJECT
@@ -16,136 +41,132 @@ private slots:
         QTest::addColumn<QString>("specimen");
         QTest::addColumn<QString>("reference");
         QTest::addColumn<QString>("value");
-        QTest::addColumn<QString>("area"); // empty when a problem is expected
-        QTest::addColumn<int>("problem");
+        QTest::addColumn<QString>("area"); // empty when a message is expected
+        QTest::addColumn<QString>("message");
         QTest::newRow("2456 / 1995 * 10") << "2456"
                                           << "1995"
                                           << "10"
-                                          << "12.3" << -1;
+                                          << "12.3" << QString();
         QTest::newRow("100 / 300 * 4.5") << "100"
                                          << "300"
                                          << "4.5"
-                                         << "1.5" << -1;
+                                         << "1.5" << QString();
         QTest::newRow("both counts empty: first message only") << ""
                                                                << ""
                                                                << "10"
-                                                               << "" << int(AreaProblem::NoSpecimenCount);
+                                                               << "" << NoSpecimenCount;
         QTest::newRow("reference empty") << "5"
                                          << ""
                                          << "10"
-                                         << "" << int(AreaProblem::NoReferenceCount);
+                                         << "" << NoReferenceCount;
         QTest::newRow("specimen typed over") << "abc"
                                              << "5"
                                              << "10"
-                                             << "" << int(AreaProblem::SpecimenCountNotNumber);
+                                             << "" << SpecimenCountNotNumber;
         QTest::newRow("reference typed over") << "5"
                                               << "x"
                                               << "10"
-                                              << "" << int(AreaProblem::ReferenceCountNotNumber);
+                                              << "" << ReferenceCountNotNumber;
         QTest::newRow("value emptied by cancel") << "5"
                                                  << "5"
                                                  << ""
-                                                 << "" << int(AreaProblem::ReferenceValueNotNumber);
+                                                 << "" << ReferenceValueNotNumber;
         QTest::newRow("value not a number") << "5"
                                             << "5"
                                             << "ten"
-                                            << "" << int(AreaProblem::ReferenceValueNotNumber);
+                                            << "" << ReferenceValueNotNumber;
         QTest::newRow("reference zero") << "5"
                                         << "0"
                                         << "10"
-                                        << "" << int(AreaProblem::ReferenceCountZero);
+                                        << "" << ReferenceCountZero;
         QTest::newRow("negative reference value") << "5"
                                                   << "5"
                                                   << "-10"
-                                                  << "" << int(AreaProblem::ReferenceValueNotPositive);
+                                                  << "" << ReferenceValueNotPositive;
         QTest::newRow("zero reference value") << "5"
                                               << "5"
                                               << "0"
-                                              << "" << int(AreaProblem::ReferenceValueNotPositive);
+                                              << "" << ReferenceValueNotPositive;
         QTest::newRow("negative zero reference value") << "5"
                                                        << "5"
                                                        << "-0"
-                                                       << "" << int(AreaProblem::ReferenceValueNotPositive);
+                                                       << "" << ReferenceValueNotPositive;
         QTest::newRow("subnormal reference value") << "5"
                                                    << "5"
                                                    << "1e-320"
-                                                   << "" << int(AreaProblem::ReferenceValueTooSmall);
+                                                   << "" << ReferenceValueTooSmall;
         QTest::newRow("reference value below any double") << "5"
                                                           << "5"
                                                           << "1e-400"
-                                                          << "" << int(AreaProblem::ReferenceValueTooSmall);
-        QTest::newRow("full-width reference value below any double")
-            << "5"
-            << "5"
-            << "１Ｅ－４００"
-            << "" << int(AreaProblem::ReferenceValueTooSmall);
-        QTest::newRow("negative subnormal reference value")
-            << "5"
-            << "5"
-            << "-1e-320"
-            << "" << int(AreaProblem::ReferenceValueNotPositive);
-        QTest::newRow("negative reference value below any double")
-            << "5"
-            << "5"
-            << "-1e-400"
-            << "" << int(AreaProblem::ReferenceValueNotPositive);
+                                                          << "" << ReferenceValueTooSmall;
+        QTest::newRow("full-width reference value below any double") << "5"
+                                                                     << "5"
+                                                                     << "１Ｅ－４００"
+                                                                     << "" << ReferenceValueTooSmall;
+        QTest::newRow("negative subnormal reference value") << "5"
+                                                            << "5"
+                                                            << "-1e-320"
+                                                            << "" << ReferenceValueNotPositive;
+        QTest::newRow("negative reference value below any double") << "5"
+                                                                   << "5"
+                                                                   << "-1e-400"
+                                                                   << "" << ReferenceValueNotPositive;
         QTest::newRow("reference value above any double") << "5"
                                                           << "5"
                                                           << "1e400"
-                                                          << "" << int(AreaProblem::ResultOutOfRange);
+                                                          << "" << ResultOutOfRange;
         QTest::newRow("smallest normal reference value") << "5"
                                                          << "5"
                                                          << "2.2250738585072014e-308"
-                                                         << "0.0" << -1;
-        QTest::newRow("exponent without a number before it")
-            << "5"
-            << "5"
-            << "e-400"
-            << "" << int(AreaProblem::ReferenceValueNotNumber);
+                                                         << "0.0" << QString();
+        QTest::newRow("exponent without a number before it") << "5"
+                                                             << "5"
+                                                             << "e-400"
+                                                             << "" << ReferenceValueNotNumber;
         QTest::newRow("letters before the exponent") << "5"
                                                      << "5"
                                                      << "abce-400"
-                                                     << "" << int(AreaProblem::ReferenceValueNotNumber);
+                                                     << "" << ReferenceValueNotNumber;
         QTest::newRow("negative specimen count") << "-100"
                                                  << "5"
                                                  << "10"
-                                                 << "" << int(AreaProblem::SpecimenCountNotWhole);
+                                                 << "" << SpecimenCountNotWhole;
         QTest::newRow("fractional specimen count") << "2.5"
                                                    << "1"
                                                    << "10"
-                                                   << "" << int(AreaProblem::SpecimenCountNotWhole);
+                                                   << "" << SpecimenCountNotWhole;
         QTest::newRow("negative reference count") << "5"
                                                   << "-5"
                                                   << "10"
-                                                  << "" << int(AreaProblem::ReferenceCountNotWhole);
+                                                  << "" << ReferenceCountNotWhole;
         QTest::newRow("fractional reference count") << "5"
                                                     << "0.5"
                                                     << "10"
-                                                    << "" << int(AreaProblem::ReferenceCountNotWhole);
+                                                    << "" << ReferenceCountNotWhole;
         QTest::newRow("negative zero specimen count gives 0.0") << "-0"
                                                                 << "5"
                                                                 << "10"
-                                                                << "0.0" << -1;
+                                                                << "0.0" << QString();
         QTest::newRow("full-width fields") << "２４５６"
                                            << "１９９５"
                                            << "１０"
-                                           << "12.3" << -1;
+                                           << "12.3" << QString();
         QTest::newRow("largest area fits") << "99999999"
                                            << "10"
                                            << "1"
-                                           << "9999999.9" << -1;
+                                           << "9999999.9" << QString();
         QTest::newRow("area past the largest") << "100000000"
                                                << "10"
                                                << "1"
-                                               << "" << int(AreaProblem::ResultOutOfRange);
+                                               << "" << ResultOutOfRange;
         QTest::newRow("huge reference value") << "1"
                                               << "1"
                                               << "1e300"
-                                              << "" << int(AreaProblem::ResultOutOfRange);
+                                              << "" << ResultOutOfRange;
         QTest::newRow("overflow") << "1e308"
                                   << "1"
                                   << "10"
-                                  << "" << int(AreaProblem::ResultOutOfRange);
+                                  << "" << ResultOutOfRange;
     }
     void areas()
     {
@@ -153,29 +174,26 @@ private slots:
         QFETCH(QString, reference);
         QFETCH(QString, value);
         QFETCH(QString, area);
-        QFETCH(int, problem);
+        QFETCH(QString, message);
         const auto result = calculateArea(specimen, reference, value, QLocale::c());
-        if (problem < 0) {
-            QCOMPARE(std::get<CalculatedArea>(result).text, area);
-        } else {
-            QCOMPARE(int(std::get<AreaProblem>(result)), problem);
-            QVERIFY(!areaProblemMessage(AreaProblem(problem)).isEmpty());
-        }
+        QCOMPARE(result.message(), message);
+        if (message.isEmpty())
+            QCOMPARE(result->text, area);
     }
 
     // A value too small says so, and does not claim it is not above zero.
     void tooSmallIsNotCalledNotPositive()
     {
-        const QString message = areaProblemMessage(AreaProblem::ReferenceValueTooSmall);
+        const QString message = calculateArea("1", "1", "1e-320", QLocale::c()).message();
         QVERIFY2(message.contains(QStringLiteral("小さすぎ")), qPrintable(message));
         QVERIFY2(!message.contains(QStringLiteral("０より大きい")), qPrintable(message));
     }
 
     void specifiedMessages()
     {
-        QCOMPARE(areaProblemMessage(AreaProblem::NoSpecimenCount),
+        QCOMPARE(calculateArea("", "5", "10", QLocale::c()).message(),
                  QStringLiteral("葉の指定がされていないか、未処理です"));
-        QCOMPARE(areaProblemMessage(AreaProblem::NoReferenceCount),
+        QCOMPARE(calculateArea("5", "", "10", QLocale::c()).message(),
                  QStringLiteral("基準図形の指定がされていないか、未処理です"));
     }
 

@@ -24,10 +24,10 @@ int main(int argc, char **argv)
     // Calculated in this run: the first, the second (written with a decimal
     // comma) and the sixth; the others were loaded.
     const QStringList correctedAreas{"12.07", "1230,25", "", "", "", "0.48"};
-    const QString error =
+    const mirubena::Outcome<> written =
         mirubena::writeExportFile(QString::fromLocal8Bit(argv[1]), mirubena::csvTable(lines, correctedAreas));
-    if (!error.isEmpty()) {
-        QTextStream(stderr) << error << '\n';
+    if (!written) {
+        QTextStream(stderr) << written.message() << '\n';
         return 1;
     }
     return 0;

@@ -93,30 +93,30 @@ private slots:
     void savedBytesAreCp932WithCrLf()
     {
         const auto saved = mirubena::DataFile::append(path(), {Example, QStringLiteral("★b.bmp 1.0")});
-        QVERIFY(saved.ok);
+        QVERIFY(saved.ok());
         QCOMPARE(readAll(path()), exampleBytes() + "\r\n" + QByteArray::fromHex("819a") + "b.bmp 1.0\r\n");
     }
 
     void savingTwiceAppends()
     {
-        QVERIFY(mirubena::DataFile::append(path(), {Example}).ok);
-        QVERIFY(mirubena::DataFile::append(path(), {Example}).ok);
+        QVERIFY(mirubena::DataFile::append(path(), {Example}).ok());
+        QVERIFY(mirubena::DataFile::append(path(), {Example}).ok());
         QCOMPARE(readAll(path()), exampleBytes() + "\r\n" + exampleBytes() + "\r\n");
     }
 
     void emptyListCreatesEmptyFile()
     {
-        QVERIFY(mirubena::DataFile::append(path(), {}).ok);
+        QVERIFY(mirubena::DataFile::append(path(), {}).ok());
         QCOMPARE(readAll(path()), QByteArray());
     }
 
     void everySpecialOfTheCodePageRoundTrips()
     {
         const QStringList lines{QStringLiteral("①～―∥￢･ｱ"), Example};
-        QVERIFY(mirubena::DataFile::append(path(), lines).ok);
+        QVERIFY(mirubena::DataFile::append(path(), lines).ok());
         const auto loaded = mirubena::DataFile::load(path());
-        QVERIFY(loaded.ok);
-        QCOMPARE(loaded.lines, lines);
+        QVERIFY(loaded.ok());
+        QCOMPARE(loaded->lines, lines);
     }
 
     // Lines come back whole, exactly as written.
@@ -128,8 +128,8 @@ private slots:
                                QStringLiteral("12.50"),
                                QString(),
                                QStringLiteral("trailing blanks  ")};
-        QVERIFY(mirubena::DataFile::append(path(), rows).ok);
-        QCOMPARE(mirubena::DataFile::load(path()).lines, rows);
+        QVERIFY(mirubena::DataFile::append(path(), rows).ok());
+        QCOMPARE(mirubena::DataFile::load(path())->lines, rows);
     }
 
     void lineEnds_data()
@@ -161,8 +161,8 @@ private slots:
     void loadAfterSaveAppendsEveryRowAgain()
     {
         QStringList list{Example, QStringLiteral("★x.bmp")};
-        QVERIFY(mirubena::DataFile::append(path(), list).ok);
-        list += mirubena::DataFile::load(path()).lines;
+        QVERIFY(mirubena::DataFile::append(path(), list).ok());
+        list += mirubena::DataFile::load(path())->lines;
         QCOMPARE(list, (QStringList{Example, QStringLiteral("★x.bmp"), Example, QStringLiteral("★x.bmp")}));
     }
 
@@ -170,19 +170,19 @@ private slots:
     {
         const QStringList rows{Example, QStringLiteral("☆café.jpg 1.0"), QStringLiteral("☆葉😀.jpg 2.0")};
         const auto saved = mirubena::DataFile::append(path(), rows);
-        QVERIFY(saved.ok);
-        QCOMPARE(saved.replacedRows, (QList<int>{1, 2}));
-        QVERIFY(mirubena::DataFile::replacedRowsMessage(saved.replacedRows).contains(QStringLiteral("2、3")));
-        QCOMPARE(mirubena::DataFile::load(path()).lines,
+        QVERIFY(saved.ok());
+        QCOMPARE(saved->replacedRows, (QList<int>{1, 2}));
+        QVERIFY(
+            mirubena::DataFile::replacedRowsMessage(saved->replacedRows).contains(QStringLiteral("2、3")));
+        QCOMPARE(mirubena::DataFile::load(path())->lines,
                  (QStringList{Example, QStringLiteral("☆caf?.jpg 1.0"), QStringLiteral("☆葉?.jpg 2.0")}));
     }
 
     void missingFileIsReported()
     {
         const auto loaded = mirubena::DataFile::load(path());
-        QVERIFY(!loaded.ok);
-        QVERIFY(loaded.error.contains(QStringLiteral("Zelk.dat")));
-        QVERIFY(loaded.lines.isEmpty());
+        QVERIFY(!loaded.ok());
+        QVERIFY(loaded.message().contains(QStringLiteral("Zelk.dat")));
     }
 
     void unopenableFileIsReportedAndNothingWritten()
@@ -190,9 +190,9 @@ private slots:
         // A directory in the data file's place cannot be opened for appending.
         QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("Zelk.dat")));
         const auto saved = mirubena::DataFile::append(path(), {Example});
-        QVERIFY(!saved.ok);
-        QVERIFY(saved.error.contains(QStringLiteral("保存できませんでした")));
-        QVERIFY(!mirubena::DataFile::load(path()).ok);
+        QVERIFY(!saved.ok());
+        QVERIFY(saved.message().contains(QStringLiteral("保存できませんでした")));
+        QVERIFY(!mirubena::DataFile::load(path()).ok());
         QVERIFY(QDir(m_dir.path()).rmdir(QStringLiteral("Zelk.dat")));
     }
 
@@ -213,7 +213,7 @@ private slots:
         QFETCH(QByteArray, old);
         QFETCH(QByteArray, between);
         writeFile(path(), old);
-        QVERIFY(mirubena::DataFile::append(path(), {Example}).ok);
+        QVERIFY(mirubena::DataFile::append(path(), {Example}).ok());
         QCOMPARE(readAll(path()), old + between + exampleBytes() + "\r\n");
     }
 
@@ -243,9 +243,9 @@ private slots:
     {
         writeFile(path(), QByteArray("ok\r\n") + "\x81\n" + "\xff" + "a\r\n" + "ok");
         const auto loaded = mirubena::DataFile::load(path());
-        QVERIFY(loaded.ok);
-        QCOMPARE(loaded.lines.size(), 4);
-        QCOMPARE(loaded.unreadableLines, 2);
+        QVERIFY(loaded.ok());
+        QCOMPARE(loaded->lines.size(), 4);
+        QCOMPARE(loaded->unreadableLines, 2);
         QVERIFY(mirubena::DataFile::unreadableLinesMessage(2).startsWith(QStringLiteral("2 行は")));
     }
 
@@ -258,14 +258,14 @@ private slots:
         QVERIFY(QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
         const QFile::Permissions before = QFileInfo(path()).permissions();
         QVERIFY(!(before & QFile::ReadOther));
-        QVERIFY(mirubena::DataFile::append(path(), {Example}).ok);
+        QVERIFY(mirubena::DataFile::append(path(), {Example}).ok());
         QCOMPARE(QFileInfo(path()).permissions(), before);
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Zelk.dat"});
 
         const QString target = m_dir.filePath(QStringLiteral("real.dat"));
         QVERIFY(QFile::rename(path(), target));
         QVERIFY(QFile::link(target, path()));
-        QVERIFY(mirubena::DataFile::append(path(), {Example}).ok);
+        QVERIFY(mirubena::DataFile::append(path(), {Example}).ok());
         QVERIFY(QFileInfo(path()).isSymLink());
         QCOMPARE(readAll(target), "old\r\n" + exampleBytes() + "\r\n" + exampleBytes() + "\r\n");
 #else
@@ -282,8 +282,8 @@ private slots:
         writeFile(path(), "old");
         const QString other = m_dir.filePath(QStringLiteral("copy.dat"));
         QCOMPARE(::link(QFile::encodeName(path()).constData(), QFile::encodeName(other).constData()), 0);
-        QVERIFY(mirubena::DataFile::append(path(), {Example}).ok);
-        QVERIFY(mirubena::DataFile::append(other, {QStringLiteral("★b.bmp 1.0")}).ok);
+        QVERIFY(mirubena::DataFile::append(path(), {Example}).ok());
+        QVERIFY(mirubena::DataFile::append(other, {QStringLiteral("★b.bmp 1.0")}).ok());
         const QByteArray expected =
             "old\r\n" + exampleBytes() + "\r\n" + QByteArray::fromHex("819a") + "b.bmp 1.0\r\n";
         QCOMPARE(readAll(path()), expected);
@@ -309,8 +309,8 @@ private slots:
             return mirubena::DataFile::append(path(), {Example, Example, Example});
         }();
 
-        QVERIFY(!outcome.ok);
-        QVERIFY2(outcome.error.contains(QStringLiteral("書き込めない")), qPrintable(outcome.error));
+        QVERIFY(!outcome.ok());
+        QVERIFY2(outcome.message().contains(QStringLiteral("書き込めない")), qPrintable(outcome.message()));
         QCOMPARE(readAll(path()), QByteArray("old\r\n"));
         QCOMPARE(readAll(other), QByteArray("old\r\n"));
 #else
@@ -331,12 +331,11 @@ private slots:
         QFETCH(QByteArray, bytes);
         writeFile(path(), bytes);
         const auto loaded = mirubena::DataFile::load(path());
-        QVERIFY(!loaded.ok);
-        QVERIFY(loaded.lines.isEmpty());
-        QVERIFY2(loaded.error.contains(QStringLiteral("UTF-8")), qPrintable(loaded.error));
+        QVERIFY(!loaded.ok());
+        QVERIFY2(loaded.message().contains(QStringLiteral("UTF-8")), qPrintable(loaded.message()));
         const auto saved = mirubena::DataFile::append(path(), {Example});
-        QVERIFY(!saved.ok);
-        QVERIFY2(saved.error.contains(QStringLiteral("UTF-8")), qPrintable(saved.error));
+        QVERIFY(!saved.ok());
+        QVERIFY2(saved.message().contains(QStringLiteral("UTF-8")), qPrintable(saved.message()));
         QCOMPARE(readAll(path()), bytes);
     }
 
@@ -356,8 +355,8 @@ private slots:
         if (currentFolder)
             QSKIP("Windows does not delete a folder that a program has as its current folder");
 #endif
-        mirubena::DataFile::SaveOutcome saved;
-        mirubena::DataFile::LoadOutcome loaded;
+        mirubena::Outcome<mirubena::DataFile::Saved> saved = mirubena::Failure{};
+        mirubena::Outcome<mirubena::DataFile::Loaded> loaded = mirubena::Failure{};
         {
             const GoneFolder gone(currentFolder);
             QVERIFY(gone.isValid());
@@ -367,12 +366,12 @@ private slots:
             saved = mirubena::DataFile::append(dataFile, {Example});
             loaded = mirubena::DataFile::load(dataFile);
         }
-        for (const QString &error : {saved.error, loaded.error}) {
+        for (const QString &error : {saved.message(), loaded.message()}) {
             QVERIFY2(error.contains(QStringLiteral("フォルダーが見つかりません")), qPrintable(error));
             QVERIFY2(!error.contains(QStringLiteral("許可")), qPrintable(error));
         }
-        QVERIFY(!saved.ok);
-        QVERIFY(!loaded.ok);
+        QVERIFY(!saved.ok());
+        QVERIFY(!loaded.ok());
         QVERIFY(!QFile::exists(QStringLiteral("/Zelk.dat")));
     }
 
@@ -395,11 +394,11 @@ private slots:
         else
             QVERIFY(QFile::link(kind, path()));
         const auto saved = mirubena::DataFile::append(path(), {Example});
-        QVERIFY(!saved.ok);
-        QVERIFY(saved.error.contains(QStringLiteral("普通のファイルではない")));
+        QVERIFY(!saved.ok());
+        QVERIFY(saved.message().contains(QStringLiteral("普通のファイルではない")));
         const auto loaded = mirubena::DataFile::load(path());
-        QVERIFY(!loaded.ok);
-        QVERIFY(loaded.error.contains(QStringLiteral("普通のファイルではない")));
+        QVERIFY(!loaded.ok());
+        QVERIFY(loaded.message().contains(QStringLiteral("普通のファイルではない")));
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
                  QStringList{"Zelk.dat"});
 #else
@@ -417,9 +416,8 @@ private slots:
             QVERIFY(file.resize(mirubena::DataFile::MaxBytes + 1));
         }
         const auto loaded = mirubena::DataFile::load(path());
-        QVERIFY(!loaded.ok);
-        QVERIFY(loaded.error.contains(QStringLiteral("大きすぎる")));
-        QVERIFY(loaded.lines.isEmpty());
+        QVERIFY(!loaded.ok());
+        QVERIFY(loaded.message().contains(QStringLiteral("大きすぎる")));
     }
 
     void replacedRowsMessageStaysShort_data()
@@ -483,8 +481,8 @@ private slots:
             return mirubena::DataFile::append(path(), {Example, Example, Example});
         }();
 
-        QVERIFY(!outcome.ok);
-        QVERIFY(outcome.error.contains(QStringLiteral("書き込めない")));
+        QVERIFY(!outcome.ok());
+        QVERIFY(outcome.message().contains(QStringLiteral("書き込めない")));
         QCOMPARE(readAll(path()), QByteArray("old\r\n"));
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Zelk.dat"});
 #else

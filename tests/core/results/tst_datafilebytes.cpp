@@ -63,24 +63,25 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(fixtureBytes()), fixtureBytes().size());
         file.close();
-        const mirubena::DataFile::LoadOutcome loaded = mirubena::DataFile::load(path());
-        QVERIFY2(loaded.ok, qPrintable(loaded.error));
-        QCOMPARE(loaded.lines, FixtureRows);
-        QCOMPARE(loaded.unreadableLines, 0);
+        const mirubena::Outcome<mirubena::DataFile::Loaded> loaded = mirubena::DataFile::load(path());
+        QVERIFY2(loaded.ok(), qPrintable(loaded.message()));
+        QCOMPARE(loaded->lines, FixtureRows);
+        QCOMPARE(loaded->unreadableLines, 0);
     }
 
     void rowsWriteTheFixtureBytes()
     {
-        const mirubena::DataFile::SaveOutcome saved = mirubena::DataFile::append(path(), FixtureRows);
-        QVERIFY2(saved.ok, qPrintable(saved.error));
-        QVERIFY(saved.replacedRows.isEmpty());
+        const mirubena::Outcome<mirubena::DataFile::Saved> saved =
+            mirubena::DataFile::append(path(), FixtureRows);
+        QVERIFY2(saved.ok(), qPrintable(saved.message()));
+        QVERIFY(saved->replacedRows.isEmpty());
         // Line by line first, so a difference names its row.
         const QList<QByteArray> written = readAll(path()).split('\n');
         const QList<QByteArray> expected = fixtureBytes().split('\n');
         QCOMPARE(written.size(), expected.size());
         for (qsizetype row = 0; row < written.size(); ++row)
             QCOMPARE(written[row].toHex(' '), expected[row].toHex(' '));
-        QVERIFY(mirubena::DataFile::append(path(), FixtureRows).ok);
+        QVERIFY(mirubena::DataFile::append(path(), FixtureRows).ok());
         QCOMPARE(readAll(path()).toHex(), (fixtureBytes() + fixtureBytes()).toHex());
     }
 
@@ -112,9 +113,10 @@ private slots:
     {
         QFETCH(QString, row);
         QFETCH(QByteArray, bytes);
-        const mirubena::DataFileCodec::Encoded encoded = mirubena::DataFileCodec::encodeLines({QStringLiteral("ok"), row});
-        QCOMPARE(encoded.bytes.toHex(), (QByteArray("ok\r\n") + bytes).toHex());
-        QCOMPARE(encoded.replacedRows, QList<int>{1});
+        const auto encoded = mirubena::DataFileCodec::encodeLines({QStringLiteral("ok"), row});
+        QVERIFY(encoded);
+        QCOMPARE(encoded->bytes.toHex(), (QByteArray("ok\r\n") + bytes).toHex());
+        QCOMPARE(encoded->replacedRows, QList<int>{1});
     }
 
     // Bytes that are no code read as U+FFFD, one a byte or pair, and the line

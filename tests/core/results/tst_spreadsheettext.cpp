@@ -160,8 +160,8 @@ private slots:
     void exportFileReplacesWholly()
     {
         const QString path = m_dir.filePath(QStringLiteral("測定結果.csv"));
-        QVERIFY(writeExportFile(path, "old").isEmpty());
-        QVERIFY(writeExportFile(path, "new").isEmpty());
+        QVERIFY(writeExportFile(path, "old").ok());
+        QVERIFY(writeExportFile(path, "new").ok());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("new"));
@@ -170,7 +170,7 @@ private slots:
     void exportFileInAMissingFolderIsReported()
     {
         const QString path = m_dir.filePath(QStringLiteral("missing/測定結果.csv"));
-        const QString error = writeExportFile(path, "x");
+        const QString error = writeExportFile(path, "x").message();
         QVERIFY(error.contains(QStringLiteral("測定結果.csv")));
         QVERIFY(!QFile::exists(path));
     }
@@ -197,7 +197,8 @@ private slots:
             QVERIFY(gone.isValid());
             error = writeExportFile(currentFolder ? QStringLiteral("測定結果.csv")
                                                   : gone.filePath(QStringLiteral("測定結果.csv")),
-                                    "x");
+                                    "x")
+                        .message();
         }
         QVERIFY2(error.contains(QStringLiteral("測定結果.csv")), qPrintable(error));
         QVERIFY2(error.contains(QStringLiteral("フォルダーが見つかりません")), qPrintable(error));
@@ -209,14 +210,16 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("測定結果.csv"));
-        QVERIFY(writeExportFile(path, "old").isEmpty());
+        QVERIFY(writeExportFile(path, "old").ok());
 #ifndef Q_OS_UNIX
         QSKIP("Windows has no file-size limit to make the write fail");
 #else
-        const QString error = [&] {
-            FileSizeLimit limit(1000);
-            return writeExportFile(path, QByteArray(100000, 'x'));
-        }();
+        const QString error =
+            [&] {
+                FileSizeLimit limit(1000);
+                return writeExportFile(path, QByteArray(100000, 'x'));
+            }()
+                .message();
         QVERIFY2(error.contains(QStringLiteral("書き込めない")), qPrintable(error));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -237,7 +240,7 @@ private slots:
         const QString error =
             writePdf(path, QStringLiteral("測定結果"), [&](QPainter &painter, const NewPage &newPage) {
                 return drawResultsList(painter, rows, newPage);
-            });
+            }).message();
         QVERIFY2(error.isEmpty(), qPrintable(error));
         const QString info = PdfTools::info(path);
         QVERIFY2(info.contains(QStringLiteral("A4")), qPrintable(info));
@@ -250,8 +253,10 @@ private slots:
     void failedPdfLeavesNoFile()
     {
         const QString path = m_dir.filePath(QStringLiteral("failed.pdf"));
-        const QString error = writePdf(path, QStringLiteral("測定結果"),
-                                       [](QPainter &, const NewPage &newPage) { return newPage() && false; });
+        const QString error =
+            writePdf(path, QStringLiteral("測定結果"), [](QPainter &, const NewPage &newPage) {
+                return newPage() && false;
+            }).message();
         QVERIFY(!error.isEmpty());
         QVERIFY(!QFile::exists(path));
     }

@@ -223,7 +223,7 @@ private slots:
         QFETCH(int, counted);
         QFETCH(QStringList, fileAfter);
         if (steps.at(1) == u"load") // a data file from an earlier run
-            QVERIFY(mirubena::DataFile::append(zelk(), {record(QStringLiteral("old.jpg"))}).ok);
+            QVERIFY(mirubena::DataFile::append(zelk(), {record(QStringLiteral("old.jpg"))}).ok());
         Harness h;
         for (const QString &step : steps) {
             if (step.startsWith(u"calc "))
@@ -244,7 +244,7 @@ private slots:
         QStringList lines;
         for (const QString &file : fileAfter)
             lines.append(record(file));
-        QCOMPARE(mirubena::DataFile::load(zelk()).lines, lines);
+        QCOMPARE(mirubena::DataFile::load(zelk())->lines, lines);
     }
 
     // データ保存 writes the whole list, as often as it is pressed, and says
@@ -273,8 +273,9 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), Form3::NoticeMilliseconds + 2000);
         });
         QVERIFY(h.env.messages.isEmpty());
-        QCOMPARE(mirubena::DataFile::load(zelk()).lines, (QStringList{"old", record(QStringLiteral("a.jpg")),
-                                                            record(QStringLiteral("b.jpg")), "old"}));
+        QCOMPARE(
+            mirubena::DataFile::load(zelk())->lines,
+            (QStringList{"old", record(QStringLiteral("a.jpg")), record(QStringLiteral("b.jpg")), "old"}));
     }
 
     // Loaded rows are in the file already, and a save saves everything: no

@@ -28,7 +28,7 @@ private slots:
 
     void missingFolderIsMadeAndEntered()
     {
-        QCOMPARE(StartFolder::enter(m_documents.path()), QString());
+        QCOMPARE(StartFolder::enter(m_documents.path()).message(), QString());
         QVERIFY(QFileInfo(folder()).isDir());
         QCOMPARE(QFileInfo(QDir::currentPath()).canonicalFilePath(), QFileInfo(folder()).canonicalFilePath());
     }
@@ -41,7 +41,7 @@ private slots:
         QVERIFY(data.open(QIODevice::WriteOnly));
         QCOMPARE(data.write("old\r\n"), 5);
         data.close();
-        QCOMPARE(StartFolder::enter(m_documents.path()), QString());
+        QCOMPARE(StartFolder::enter(m_documents.path()).message(), QString());
         QVERIFY(QFile::exists(QStringLiteral("Zelk.dat")));
         QCOMPARE(data.size(), 5);
     }
@@ -64,7 +64,7 @@ private slots:
             QFile file(folder());
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        const QString message = StartFolder::enter(noDocuments ? QString() : m_documents.path());
+        const QString message = StartFolder::enter(noDocuments ? QString() : m_documents.path()).message();
         QVERIFY(message.startsWith(QStringLiteral("フォルダー「")));
         QVERIFY(message.contains(QStringLiteral("作れませんでした")));
         QCOMPARE(QDir::currentPath(), m_before);

@@ -74,7 +74,7 @@ class TestSystemPrinter : public QObject
     QString printToPdf(const PrintJob &job)
     {
         const int before = int(pdfsIn(m_folder).size());
-        const QString error = SystemPrinter().print(QStringLiteral("測定結果"), job);
+        const QString error = SystemPrinter().print(QStringLiteral("測定結果"), job).message();
         if (!error.isEmpty()) {
             qWarning() << error;
             return {};
@@ -128,11 +128,13 @@ private slots:
 
         const int before = int(pdfsIn(m_folder).size());
         bool drawn = false;
-        const QString error =
-            SystemPrinter().print(QStringLiteral("測定結果"), [&](QPainter &, const NewPage &) {
-                drawn = true;
-                return true;
-            });
+        const QString error = SystemPrinter()
+                                  .print(QStringLiteral("測定結果"),
+                                         [&](QPainter &, const NewPage &) {
+                                             drawn = true;
+                                             return true;
+                                         })
+                                  .message();
         QVERIFY2(error.contains(QStringLiteral("「%1」").arg(queue)), qPrintable(error));
         QVERIFY2(error.contains(QStringLiteral("受け付けていません")), qPrintable(error));
         QVERIFY2(error.contains(QStringLiteral("printer-is-accepting-jobs")), qPrintable(error));
@@ -148,10 +150,13 @@ private slots:
             QSKIP("runs as its own test, with no printer reachable");
         bool drawn = false;
         SystemPrinter printer;
-        const QString error = printer.print(QStringLiteral("x"), [&](QPainter &, const NewPage &) {
-            drawn = true;
-            return true;
-        });
+        const QString error = printer
+                                  .print(QStringLiteral("x"),
+                                         [&](QPainter &, const NewPage &) {
+                                             drawn = true;
+                                             return true;
+                                         })
+                                  .message();
         QVERIFY(error.contains(QStringLiteral("プリンター")));
         QVERIFY(!drawn);
     }
