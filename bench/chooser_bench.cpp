@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+using namespace mirubena;
+
 namespace {
 
 QString bigFolder()
@@ -27,7 +29,7 @@ QString bigFolder()
 void BM_ChooserList20k(benchmark::State &state)
 {
     const QString folder = bigFolder();
-    const mirubena::PatternFilter filter(QStringLiteral("*.jpg;*.bmp"));
+    const PatternFilter filter(QStringLiteral("*.jpg;*.bmp"));
     for (auto _ : state) {
         const auto listing = LocalFileSystem().list(folder);
         benchmark::DoNotOptimize(filter.filter(listing->files));
@@ -46,7 +48,7 @@ BENCHMARK(BM_ChooserListOnly20k)->Unit(benchmark::kMillisecond);
 void BM_ChooserFilterOnly20k(benchmark::State &state)
 {
     const QStringList files = LocalFileSystem().list(bigFolder())->files;
-    const mirubena::PatternFilter filter(QStringLiteral("*.jpg;*.bmp"));
+    const PatternFilter filter(QStringLiteral("*.jpg;*.bmp"));
     for (auto _ : state)
         benchmark::DoNotOptimize(filter.filter(files));
 }

@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace mirubena;
+
 namespace {
 
 QString emptyFolder()

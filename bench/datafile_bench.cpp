@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <malloc.h>
 
+using namespace mirubena;
+
 // Every heap block of the process is counted (Qt's strings come from malloc,
 // not operator new), so the peak of a load can be read exactly. glibc's own
 // entry points do the work. Counting is on only while a peak is measured,
@@ -111,22 +113,22 @@ void BM_Save100kEncode(benchmark::State &state)
 {
     const QStringList lines = recordLines(100000);
     for (auto _ : state)
-        benchmark::DoNotOptimize(mirubena::DataFileCodec::encodeLines(lines));
+        benchmark::DoNotOptimize(DataFileCodec::encodeLines(lines));
 }
 BENCHMARK(BM_Save100kEncode)->Unit(benchmark::kMillisecond);
 
 void BM_Load100k(benchmark::State &state)
 {
-    const QByteArray bytes = mirubena::DataFileCodec::encodeLines(recordLines(100000))->bytes;
+    const QByteArray bytes = DataFileCodec::encodeLines(recordLines(100000))->bytes;
     for (auto _ : state)
-        benchmark::DoNotOptimize(mirubena::DataFileCodec::decodeLines(bytes));
+        benchmark::DoNotOptimize(DataFileCodec::decodeLines(bytes));
 }
 BENCHMARK(BM_Load100k)->Unit(benchmark::kMillisecond);
 
 // The floor of BM_Load100k: the same bytes decoded at once, not split.
 void BM_DecodeOnly100k(benchmark::State &state)
 {
-    const QByteArray bytes = mirubena::DataFileCodec::encodeLines(recordLines(100000))->bytes;
+    const QByteArray bytes = DataFileCodec::encodeLines(recordLines(100000))->bytes;
     for (auto _ : state) {
         QStringDecoder decoder("windows-31j", QStringConverter::Flag::Stateless);
         const QString text = decoder(bytes);
@@ -147,7 +149,7 @@ void BM_LoadNoise1MB(benchmark::State &state)
         b = char(x >> 24);
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(mirubena::DataFileCodec::decodeLines(bytes));
+        benchmark::DoNotOptimize(DataFileCodec::decodeLines(bytes));
 }
 BENCHMARK(BM_LoadNoise1MB)->Unit(benchmark::kMillisecond);
 
@@ -164,14 +166,14 @@ void BM_Load100kFromFile(benchmark::State &state)
             state.SkipWithError("cannot write the data file");
             return;
         }
-        file.write(mirubena::DataFileCodec::encodeLines(recordLines(100000))->bytes);
+        file.write(DataFileCodec::encodeLines(recordLines(100000))->bytes);
     }
     long long peak = 0, kept = 0;
     for (auto _ : state) {
         const long long before = liveBytes.load();
         peakBytes = before;
         counting = true;
-        mirubena::Outcome<mirubena::DataFile::Loaded> outcome = mirubena::DataFile::load(path);
+        Outcome<DataFile::Loaded> outcome = DataFile::load(path);
         counting = false;
         kept = liveBytes.load() - before;
         peak = peakBytes.load() - before;

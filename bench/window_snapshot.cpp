@@ -9,6 +9,8 @@
 #include <QFontInfo>
 #include <QTextStream>
 
+using namespace mirubena;
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);

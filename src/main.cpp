@@ -6,6 +6,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+using namespace mirubena;
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -24,7 +26,7 @@ int main(int argc, char *argv[])
     DesktopEnvironment environment;
     // Started from the start menu: Zelk.dat goes to the user's own folder.
     if (QApplication::arguments().contains(QLatin1String(StartFolder::DocumentsOption))) {
-        const mirubena::Outcome<> entered = StartFolder::enter(StartFolder::documents());
+        const Outcome<> entered = StartFolder::enter(StartFolder::documents());
         if (!entered)
             environment.showMessage(nullptr, entered.message());
     }

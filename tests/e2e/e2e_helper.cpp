@@ -39,6 +39,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace mirubena;
+
 using LayoutPrint::printCentre;
 using LayoutPrint::printSurfaceOrigin;
 
@@ -64,9 +66,9 @@ int printLayout(int argc, char *argv[])
     std::printf("Picture3_w=%d Picture3_h=%d\n", main.Picture3->width(), main.Picture3->height());
     std::printf("Picture1_w=%d Picture1_h=%d\n", main.Picture1->surfaceRect().width(),
                 main.Picture1->surfaceRect().height());
-    mirubena::TableSheet sheet;
+    TableSheet sheet;
     Form3 results(
-        env, sheet, [] { return mirubena::SheetRow{}; }, nullptr);
+        env, sheet, [] { return SheetRow{}; }, nullptr);
     printCentre("Form3_Command3", results.Command3);
     printCentre("Form3_Command2", results.Command2);
     printCentre("Form3_Command5", results.Command5);

@@ -27,7 +27,7 @@ inline QRect inWindow(const QWidget *widget)
 // The first instruction, button or field of the panel a balloon covers, or
 // the trace width's field and arrows, or "" for none; the balloon must also
 // lie wholly inside the window.
-inline QString coveredBy(const Form1 &form, const QWidget *balloon)
+inline QString coveredBy(const mirubena::Form1 &form, const QWidget *balloon)
 {
     if (!form.rect().contains(balloon->geometry()))
         return QStringLiteral("the window's edge");
@@ -50,7 +50,7 @@ inline int gapBetween(QRect a, QRect b)
 
 // The first line of a balloon's text too long for it, which it would break
 // in the middle of a word; "" when every line fits whole.
-inline QString lineBrokenBy(const Balloon *balloon)
+inline QString lineBrokenBy(const mirubena::Balloon *balloon)
 {
     for (const QString &line : balloon->text().split(u'\n'))
         if (balloon->fontMetrics().horizontalAdvance(line) > balloon->contentsRect().width())
@@ -59,7 +59,7 @@ inline QString lineBrokenBy(const Balloon *balloon)
 }
 
 // The pointer resting on the result box, which shows its explanation.
-inline void hoverResult(Form1 &form)
+inline void hoverResult(mirubena::Form1 &form)
 {
     QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), form.Text3->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(form.Text3, &hover);

@@ -18,7 +18,7 @@ inline void printCentre(const char *name, const QWidget *widget)
 }
 
 // The top-left pixel of a view's drawing surface, inside its border.
-inline void printSurfaceOrigin(const char *name, const SurfaceView *view)
+inline void printSurfaceOrigin(const char *name, const mirubena::SurfaceView *view)
 {
     const QPoint o = view->mapTo(view->window(), view->surfaceRect().topLeft());
     std::printf("%s_x=%d %s_y=%d\n", name, o.x(), name, o.y());

@@ -11,7 +11,7 @@
 struct MainWindowHarness
 {
     ScriptedEnvironment env;
-    Form1 form{env};
+    mirubena::Form1 form{env};
 
     MainWindowHarness()
     {

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QWidget>
 
+using namespace mirubena;
+
 void mouseMoveHolding(QWidget *widget, QPoint position, Qt::MouseButtons buttons,
                       Qt::KeyboardModifiers modifiers)
 {

@@ -52,18 +52,18 @@ inline void measureTracedSquares(MainWindowHarness &h, const QString &file)
 }
 
 // Acts in the results window while it is shown from "いいえ".
-inline void inResultsWindow(MainWindowHarness &h, const std::function<void(Form3 *)> &script)
+inline void inResultsWindow(MainWindowHarness &h, const std::function<void(mirubena::Form3 *)> &script)
 {
-    h.env.modalScript = [&](QWidget *window) { script(qobject_cast<Form3 *>(window)); };
+    h.env.modalScript = [&](QWidget *window) { script(qobject_cast<mirubena::Form3 *>(window)); };
     QTest::mouseClick(h.form.Command4, Qt::LeftButton);
     h.env.modalScript = nullptr;
 }
 
 // The same, with the results window made the active window first so that
 // its shortcuts reach it.
-inline void inActiveResultsWindow(MainWindowHarness &h, const std::function<void(Form3 *)> &script)
+inline void inActiveResultsWindow(MainWindowHarness &h, const std::function<void(mirubena::Form3 *)> &script)
 {
-    inResultsWindow(h, [&](Form3 *results) {
+    inResultsWindow(h, [&](mirubena::Form3 *results) {
         results->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(results));
         script(results);

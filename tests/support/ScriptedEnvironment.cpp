@@ -6,10 +6,12 @@
 #include <QTest>
 #include <QWidget>
 
-mirubena::Outcome<> RecordingPrinter::print(const QString &, const mirubena::PrintJob &job)
+using namespace mirubena;
+
+Outcome<> RecordingPrinter::print(const QString &, const PrintJob &job)
 {
     if (!failWith.isEmpty())
-        return mirubena::Failure{failWith};
+        return Failure{failWith};
     QList<QImage> pages;
     auto startPage = [&] {
         QImage page(pageSize, QImage::Format_RGB32);
@@ -28,11 +30,11 @@ mirubena::Outcome<> RecordingPrinter::print(const QString &, const mirubena::Pri
     painter.end();
     documents.append(pages);
     if (!ok)
-        return mirubena::Failure{QStringLiteral("printing failed")};
+        return Failure{QStringLiteral("printing failed")};
     return {};
 }
 
-QList<mirubena::ChooserFileSystem::Drive> ScriptedFileSystem::drives() const
+QList<ChooserFileSystem::Drive> ScriptedFileSystem::drives() const
 {
     return driveList.isEmpty() ? LocalFileSystem::drives() : driveList;
 }
@@ -42,7 +44,7 @@ QString ScriptedFileSystem::currentDirectory() const
     return current.isEmpty() ? LocalFileSystem::currentDirectory() : current;
 }
 
-std::optional<mirubena::ChooserFileSystem::Listing> ScriptedFileSystem::list(const QString &directory) const
+std::optional<ChooserFileSystem::Listing> ScriptedFileSystem::list(const QString &directory) const
 {
     if (unreadable.contains(QDir::cleanPath(directory)))
         return std::nullopt;

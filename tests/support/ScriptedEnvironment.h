@@ -31,7 +31,7 @@ public:
 
 // The real file system, except for directories the test declares unreadable
 // (tests run as root, where permissions cannot make a directory unreadable).
-class ScriptedFileSystem : public LocalFileSystem
+class ScriptedFileSystem : public mirubena::LocalFileSystem
 {
 public:
     QString current;
@@ -44,7 +44,7 @@ public:
 };
 
 // Answers dialogs from a script and records what the program showed.
-class ScriptedEnvironment : public Environment
+class ScriptedEnvironment : public mirubena::Environment
 {
 public:
     ScriptedEnvironment();

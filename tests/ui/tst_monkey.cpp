@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+using namespace mirubena;
+
 namespace {
 
 class MonkeyEnvironment : public ScriptedEnvironment
@@ -65,27 +67,27 @@ QPoint randomPoint(QRandomGenerator &random, const QWidget *w)
     return QPoint(random.bounded(-20, w->width() + 20), random.bounded(-20, w->height() + 20));
 }
 
-bool onlyMeasurementColours(const mirubena::RasterCanvas &canvas)
+bool onlyMeasurementColours(const RasterCanvas &canvas)
 {
     const QImage &image = canvas.image();
     for (int y = 0; y < image.height(); ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            const PackedColor p = mirubena::Packed::fromRgb(line[x]);
-            if (p != mirubena::Packed::Black && p != mirubena::Packed::White && p != mirubena::Packed::Red && p != mirubena::Packed::Green)
+            const PackedColor p = Packed::fromRgb(line[x]);
+            if (p != Packed::Black && p != Packed::White && p != Packed::Red && p != Packed::Green)
                 return false;
         }
     }
     return true;
 }
 
-bool blank(const mirubena::RasterCanvas &canvas)
+bool blank(const RasterCanvas &canvas)
 {
     const QImage &image = canvas.image();
     for (int y = 0; y < image.height(); ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            if (mirubena::Packed::fromRgb(line[x]) != mirubena::Packed::White)
+            if (Packed::fromRgb(line[x]) != Packed::White)
                 return false;
     }
     return true;

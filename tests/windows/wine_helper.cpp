@@ -25,6 +25,8 @@
 
 #include <cstdio>
 
+using namespace mirubena;
+
 using LayoutPrint::printCentre;
 using LayoutPrint::printSurfaceOrigin;
 
@@ -41,9 +43,9 @@ int printLayout(const QString &folder)
     printCentre("Command8", main.Command8);
     printCentre("Command2", main.Command2);
     printCentre("Command4", main.Command4);
-    mirubena::TableSheet sheet;
+    TableSheet sheet;
     Form3 results(
-        env, sheet, [] { return mirubena::SheetRow{}; }, nullptr);
+        env, sheet, [] { return SheetRow{}; }, nullptr);
     printCentre("Form3_Command3", results.Command3);
     printCentre("Form3_Command2", results.Command2);
     // The chooser opens in the current folder.

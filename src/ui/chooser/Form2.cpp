@@ -22,6 +22,8 @@
 
 #include <utility>
 
+namespace mirubena {
+
 using namespace UiStyle;
 
 namespace {
@@ -40,8 +42,8 @@ Form2::Form2(Environment &environment, PictureChosen onChosen, QWidget *parent)
     setWindowTitle(QStringLiteral("画像指定"));
     setFont(uiFont(Gothic, 11.25, Bold));
     setBackground(this, QColor(0xC0C0C0));
-    resize(mirubena::Twips::toPixels(8040), mirubena::Twips::toPixels(4665));
-    move(mirubena::Twips::toPixels(675), mirubena::Twips::toPixels(2655));
+    resize(Twips::toPixels(8040), Twips::toPixels(4665));
+    move(Twips::toPixels(675), Twips::toPixels(2655));
 
     Frame1 = new CaptionFrame(QStringLiteral("画像ファイルを指定（ダブルクリック）して下さい"), this);
     place(Frame1, "Frame1", 120, 0, 7935, 4455);
@@ -84,7 +86,7 @@ Form2::Form2(Environment &environment, PictureChosen onChosen, QWidget *parent)
     for (const auto &drive : m_drives)
         Drive1->addItem(drive.label, drive.root);
     const QString start = QDir::cleanPath(m_fs.currentDirectory());
-    m_driveIndex = mirubena::ChooserPaths::driveHolding(m_drives, start);
+    m_driveIndex = ChooserPaths::driveHolding(m_drives, start);
     Drive1->setCurrentIndex(m_driveIndex);
     if (!openDirectory(start) && m_driveIndex >= 0)
         openDirectory(m_drives[m_driveIndex].root);
@@ -129,7 +131,7 @@ void Form2::driveChanged(int index)
     // Picking the drive already shown is no change.
     if (index < 0 || index >= m_drives.size() || index == m_driveIndex)
         return;
-    if (openDirectory(mirubena::ChooserPaths::directoryOnDrive(m_drives, index, m_fs.currentDirectory()))) {
+    if (openDirectory(ChooserPaths::directoryOnDrive(m_drives, index, m_fs.currentDirectory()))) {
         m_driveIndex = index;
         return;
     }
@@ -141,9 +143,9 @@ void Form2::dirDoubleClicked(QListWidgetItem *item)
     openDirectory(item->data(PathRole).toString());
 }
 
-std::optional<mirubena::ChooserFileSystem::Listing> Form2::readDirectory(const QString &path)
+std::optional<ChooserFileSystem::Listing> Form2::readDirectory(const QString &path)
 {
-    std::optional<mirubena::ChooserFileSystem::Listing> listing = m_fs.list(path);
+    std::optional<ChooserFileSystem::Listing> listing = m_fs.list(path);
     if (!listing)
         m_env.showMessage(this,
                           QStringLiteral("「%1」を読み込めません。ほかのドライブかフォルダーを選んで下さい")
@@ -153,7 +155,7 @@ std::optional<mirubena::ChooserFileSystem::Listing> Form2::readDirectory(const Q
 
 bool Form2::openDirectory(const QString &path)
 {
-    const std::optional<mirubena::ChooserFileSystem::Listing> listing = readDirectory(path);
+    const std::optional<ChooserFileSystem::Listing> listing = readDirectory(path);
     if (!listing)
         return false;
     m_dirPath = path;
@@ -208,7 +210,7 @@ void Form2::fillDirectoryList(const QString &path, const QStringList &subdirecto
     const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
     int current = -1;
-    for (const mirubena::ChooserPaths::DirectoryRow &row : mirubena::ChooserPaths::directoryRows(path, subdirectories)) {
+    for (const ChooserPaths::DirectoryRow &row : ChooserPaths::directoryRows(path, subdirectories)) {
         auto *item = new QListWidgetItem(row.open ? open : closed, row.text, Dir1);
         item->setData(PathRole, row.path);
         if (row.open)
@@ -222,7 +224,7 @@ void Form2::fillDirectoryList(const QString &path, const QStringList &subdirecto
 // the pattern. A folder that can no longer be read leaves the lists as they were.
 void Form2::patternTyped()
 {
-    const std::optional<mirubena::ChooserFileSystem::Listing> listing = readDirectory(m_dirPath);
+    const std::optional<ChooserFileSystem::Listing> listing = readDirectory(m_dirPath);
     if (!listing)
         return;
     m_files = listing->files;
@@ -239,16 +241,16 @@ void Form2::dirChanged()
 void Form2::refreshFiles()
 {
     File1->clear();
-    File1->addItems(mirubena::PatternFilter(m_pattern).filter(m_files));
+    File1->addItems(PatternFilter(m_pattern).filter(m_files));
 }
 
 void Form2::fileDoubleClicked(QListWidgetItem *item)
 {
     const QString name = item->text();
-    const QString path = mirubena::ChooserPaths::joinPath(m_dirPath, name);
+    const QString path = ChooserPaths::joinPath(m_dirPath, name);
     const MousePointer before = mousePointer();
     setMousePointer(MousePointer::Hourglass);
-    const mirubena::Outcome<QImage> loaded = mirubena::loadPicture(path, m_pictureSize);
+    const Outcome<QImage> loaded = loadPicture(path, m_pictureSize);
     setMousePointer(before);
     if (!loaded) {
         m_env.showMessage(this, loaded.message());
@@ -257,3 +259,5 @@ void Form2::fileDoubleClicked(QListWidgetItem *item)
     m_onChosen(loaded.value(), name);
     close();
 }
+
+} // namespace mirubena

@@ -8,11 +8,14 @@
 
 #include <functional>
 
-class Environment;
 class QComboBox;
 class QGroupBox;
 class QListWidget;
 class QListWidgetItem;
+
+namespace mirubena {
+
+class Environment;
 
 // Form2, the picture chooser: drive, directory and file lists and the
 // pattern box. A double-click on a file that loads hands the picture to the
@@ -57,7 +60,7 @@ private:
     void dirDoubleClicked(QListWidgetItem *item);
     void dirChanged();
     void patternTyped();
-    std::optional<mirubena::ChooserFileSystem::Listing> readDirectory(const QString &path);
+    std::optional<ChooserFileSystem::Listing> readDirectory(const QString &path);
     void fileDoubleClicked(QListWidgetItem *item);
     void refreshFiles();
     void fillDirectoryList(const QString &path, const QStringList &subdirectories);
@@ -65,11 +68,11 @@ private:
     void showPendingNotice();
 
     Environment &m_env;
-    mirubena::ChooserFileSystem &m_fs;
+    ChooserFileSystem &m_fs;
     PictureChosen m_onChosen;
     QString m_dirPath;
     QString m_pattern;
-    QList<mirubena::ChooserFileSystem::Drive> m_drives;
+    QList<ChooserFileSystem::Drive> m_drives;
     QStringList m_files; // every file of m_dirPath, before the pattern
     int m_driveIndex = -1;
     QSize m_pictureSize;
@@ -78,3 +81,5 @@ private:
     QString m_pendingNotice; // to show once the chooser is on the screen
     QString m_pendingFolder; // the folder it is about
 };
+
+} // namespace mirubena

@@ -21,6 +21,8 @@
 #include <QShortcut>
 #include <QTimer>
 
+namespace mirubena {
+
 using namespace UiStyle;
 
 Form1::Form1(Environment &environment, QWidget *parent)
@@ -45,8 +47,8 @@ Form1::Form1(Environment &environment, QWidget *parent)
 
     // The stored client area shows the left part of the layout; the user
     // enlarges the window to reach the canvas and the panel.
-    resize(mirubena::Twips::toPixels(8115), mirubena::Twips::toPixels(7770));
-    move(mirubena::Twips::toPixels(240), mirubena::Twips::toPixels(525));
+    resize(Twips::toPixels(8115), Twips::toPixels(7770));
+    move(Twips::toPixels(240), Twips::toPixels(525));
 }
 
 Form1::~Form1() = default;
@@ -58,7 +60,7 @@ Form3 *Form1::resultsWindow() const
 
 void Form1::updateClock()
 {
-    Text7->setText(mirubena::clockText(m_env.now(), m_env.locale()));
+    Text7->setText(clockText(m_env.now(), m_env.locale()));
 }
 
 void Form1::setPicture(const QImage &picture, const QString &fileName)
@@ -91,10 +93,10 @@ void Form1::connectHandlers()
         [this](QPointF p, Qt::MouseButton, Qt::KeyboardModifiers modifiers) { canvasPressed(p, modifiers); });
     connect(Picture1, &SurfaceView::moved, this, &Form1::canvasMoved);
     connect(Picture1, &SurfaceView::released, this, [this] { canvasReleased(); });
-    connect(UpDown1, &UpDownControl::upClicked, this, &Form1::traceWidthUp);
-    connect(UpDown1, &UpDownControl::downClicked, this, &Form1::traceWidthDown);
-    connect(Command1, &QPushButton::clicked, this, [this] { count(mirubena::CountMode::Normal, Picture3); });
-    connect(Command6, &QPushButton::clicked, this, [this] { count(mirubena::CountMode::Turbo, Picture2); });
+    connect(UpDown1, &UpDownControl::upClicked, this, &Form1::raiseTraceWidth);
+    connect(UpDown1, &UpDownControl::downClicked, this, &Form1::lowerTraceWidth);
+    connect(Command1, &QPushButton::clicked, this, [this] { count(CountMode::Normal, Picture3); });
+    connect(Command6, &QPushButton::clicked, this, [this] { count(CountMode::Turbo, Picture2); });
     connect(Command5, &QPushButton::clicked, this, &Form1::enterReferenceValue);
     connect(Command8, &QPushButton::clicked, this, &Form1::calculate);
     connect(Command3, &QPushButton::clicked, this, &Form1::startOver);
@@ -116,3 +118,5 @@ void Form1::connectShortcuts()
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &Form1::redoCanvas);
     shortcut(QKeySequence(Qt::Key_G), &Form1::toggleSampleGrid);
 }
+
+} // namespace mirubena

@@ -8,25 +8,26 @@
 
 #include <memory>
 
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace mirubena {
+
 class Balloon;
 class CanvasView;
 class Environment;
 class Form3;
 class LoadView;
 class ProgressStrip;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTimer;
 class UpDownControl;
-namespace mirubena {
 struct CalculatedArea;
 struct CorrectedAreas;
 struct CountMode;
 struct PointCounts;
 class Measurement;
-} // namespace mirubena
 
 // Form1, the main window: the load view, the analysis canvas, the plant
 // column with its progress strips, and the procedure panel of six steps.
@@ -43,7 +44,7 @@ public:
 
     // The results window, if one exists now (hidden or shown).
     Form3 *resultsWindow() const;
-    const mirubena::TableSheet &tableSheet() const { return m_tableSheet; }
+    const TableSheet &tableSheet() const { return m_tableSheet; }
 
     // Puts a chosen picture into the load view and its name into Text6.
     void setPicture(const QImage &picture, const QString &fileName);
@@ -116,16 +117,16 @@ private:
     void canvasPressed(QPointF position, Qt::KeyboardModifiers modifiers);
     void canvasMoved(QPointF position, Qt::MouseButtons buttons);
     void canvasReleased();
-    void traceWidthUp();
-    void traceWidthDown();
+    void raiseTraceWidth();
+    void lowerTraceWidth();
     void undoCanvas();
     void redoCanvas();
     // Counting (Form1_Counting.cpp)
-    void count(const mirubena::CountMode &mode, ProgressStrip *strip);
+    void count(const CountMode &mode, ProgressStrip *strip);
     // Calculation (Form1_Calculation.cpp)
     void enterReferenceValue();
     void calculate();
-    QString correctedAreaText(const mirubena::CalculatedArea &area, const mirubena::CorrectedAreas &corrected) const;
+    QString listedCorrectedArea(const CalculatedArea &area, const CorrectedAreas &corrected) const;
     Form3 *ensureResultsWindow();
     // Starting over and moving on (Form1_Cycle.cpp)
     void startOver();
@@ -135,8 +136,8 @@ private:
     void showResults();
     void clearMeasurement();
     // How far to trust a result, the sample grid, balloon hints (Form1_Quality.cpp)
-    void countFinished(const mirubena::CountMode &mode, const mirubena::PointCounts &counts);
-    void explainResult(const mirubena::CalculatedArea &area, const mirubena::CorrectedAreas &corrected);
+    void countFinished(const CountMode &mode, const PointCounts &counts);
+    void explainResult(const CalculatedArea &area, const CorrectedAreas &corrected);
     void toggleSampleGrid();
     void buildBalloons();
     QList<QRect> keptClear() const;
@@ -149,10 +150,12 @@ private:
     QPointer<Form3> m_results;
     // Picture1's canvas with its undo history, the pen of both views and the
     // last count: made with the view, whose surface it fills.
-    std::unique_ptr<mirubena::Measurement> m_measurement;
-    mirubena::TableSheet m_tableSheet;                  // rows of the printed table, kept for the whole run
+    std::unique_ptr<Measurement> m_measurement;
+    TableSheet m_tableSheet; // rows of the printed table, kept for the whole run
     QString m_lastHint;
     QSet<QString> m_foldersTold; // the chooser's notices of unshowable names, once per folder
     Balloon *m_hintBalloon = nullptr;
     Balloon *m_resultBalloon = nullptr;
 };
+
+} // namespace mirubena

@@ -14,6 +14,8 @@
 
 #include <optional>
 
+namespace mirubena {
+
 void Form1::enterReferenceValue()
 {
     const QString text =
@@ -25,29 +27,28 @@ void Form1::enterReferenceValue()
 
 void Form1::calculate()
 {
-    const auto result = mirubena::calculateArea(Text2->text(), Text4->text(), Text5->text(), m_env.locale());
+    const auto result = calculateArea(Text2->text(), Text4->text(), Text5->text(), m_env.locale());
     if (!result) {
         m_env.showMessage(this, result.message());
         return;
     }
-    const mirubena::CalculatedArea &area = result.value();
+    const CalculatedArea &area = result.value();
     Text3->setText(area.text);
     // The canvas as it stands now, which may differ from what was counted: it
     // is what the pupil sees beside the result.
-    const mirubena::CorrectedAreas corrected = mirubena::correctedPixelAreas(Picture1->canvas().image());
+    const CorrectedAreas corrected = correctedPixelAreas(Picture1->canvas().image());
     explainResult(area, corrected);
-    const QString record = mirubena::measurementRecord(Text8->text(), Text6->text(), Text3->text(),
-                                                       Text2->text(), Text7->text());
-    ensureResultsWindow()->list()->append(record, correctedAreaText(area, corrected));
+    const QString record =
+        measurementRecord(Text8->text(), Text6->text(), Text3->text(), Text2->text(), Text7->text());
+    ensureResultsWindow()->list()->append(record, listedCorrectedArea(area, corrected));
 }
 
 // The corrected area as the results list keeps it beside the record; "" when
 // the canvas lacks red or green.
-QString Form1::correctedAreaText(const mirubena::CalculatedArea &area,
-                                 const mirubena::CorrectedAreas &corrected) const
+QString Form1::listedCorrectedArea(const CalculatedArea &area, const CorrectedAreas &corrected) const
 {
-    const auto correctedArea = mirubena::correctedSpecimenArea(corrected, area.referenceValue);
-    return correctedArea ? mirubena::correctedAreaText(*correctedArea, m_env.locale()) : QString();
+    const auto correctedArea = correctedSpecimenArea(corrected, area.referenceValue);
+    return correctedArea ? correctedAreaText(*correctedArea, m_env.locale()) : QString();
 }
 
 // The results window owns the list; the first calculation creates it hidden.
@@ -57,10 +58,12 @@ Form3 *Form1::ensureResultsWindow()
         m_results = new Form3(
             m_env, m_tableSheet,
             [this] {
-                return mirubena::SheetRow{Text6->text(), Text3->text(), Text2->text()};
+                return SheetRow{Text6->text(), Text3->text(), Text2->text()};
             },
             this);
         connect(m_results, &Form3::discarded, this, [this] { m_results = nullptr; });
     }
     return m_results;
 }
+
+} // namespace mirubena

@@ -10,10 +10,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
+namespace mirubena {
+
 // The count itself is over in a moment; the strip then climbs the stem for a
 // pupil to watch, with the hourglass shown and keys and clicks held back, so
 // no click can start a second count or change the canvas in between.
-void Form1::count(const mirubena::CountMode &mode, ProgressStrip *strip)
+void Form1::count(const CountMode &mode, ProgressStrip *strip)
 {
     setMousePointer(MousePointer::Hourglass);
     strip->clear();
@@ -22,14 +24,16 @@ void Form1::count(const mirubena::CountMode &mode, ProgressStrip *strip)
     Text3->setText(QString());
     Text8->setText(QString());
 
-    const mirubena::PointCounts counts = m_measurement->count(mode).counts;
+    const PointCounts counts = m_measurement->count(mode).counts;
     strip->climb(mode, m_env.countClimbDuration(mode.turbo));
 
-    Text2->setText(mirubena::FieldText::countText(counts.green));
-    Text4->setText(mirubena::FieldText::countText(counts.red));
+    Text2->setText(FieldText::countText(counts.green));
+    Text4->setText(FieldText::countText(counts.red));
     setMousePointer(MousePointer::Arrow);
     Image8->show();
     strip->clear();
     Text8->setText(QString::fromUtf16(mode.mark));
     countFinished(mode, counts);
 }
+
+} // namespace mirubena

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+namespace mirubena {
+
 // What redo and next specimen both reset. A new canvas starts a new history
 // and has no count to show the grid of.
 void Form1::clearMeasurement()
@@ -27,7 +29,7 @@ void Form1::clearMeasurement()
     Text2->setText(QString());
     Text3->setText(QString());
     Text4->setText(QString());
-    Text5->setText(mirubena::defaultReferenceValue());
+    Text5->setText(defaultReferenceValue());
     Text8->setText(QString());
     Picture2->clear();
     Picture3->clear();
@@ -67,3 +69,5 @@ void Form1::showResults()
 {
     m_env.runModal(ensureResultsWindow());
 }
+
+} // namespace mirubena

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace mirubena {
+
 using namespace UiStyle;
 
 namespace {
@@ -41,8 +43,8 @@ void outlineLine(QWidget *parent, const char *name, int x1, int y1, int x2, int 
     line->setObjectName(QString::fromLatin1(name));
     // From its start up to, not including, its end, where the next line starts;
     // the eight lines thus close the rectangle without overlapping.
-    const QPoint start(mirubena::Twips::toPixels(x1), mirubena::Twips::toPixels(y1));
-    const QPoint end(mirubena::Twips::toPixels(x2), mirubena::Twips::toPixels(y2));
+    const QPoint start(Twips::toPixels(x1), Twips::toPixels(y1));
+    const QPoint end(Twips::toPixels(x2), Twips::toPixels(y2));
     const QPoint step((end.x() > start.x()) - (end.x() < start.x()),
                       (end.y() > start.y()) - (end.y() < start.y()));
     const QPoint last = end - step;
@@ -110,8 +112,8 @@ void Form1::buildViews()
 
     // The canvas is the size of the view's surface, so a point of the picture
     // is the same point of the canvas.
-    m_measurement = std::make_unique<mirubena::Measurement>(
-        SurfaceView::surfaceSize(mirubena::Twips::rect(0, 0, 6855, 6015).size()));
+    m_measurement =
+        std::make_unique<Measurement>(SurfaceView::surfaceSize(Twips::rect(0, 0, 6855, 6015).size()));
     Picture1 = new CanvasView(m_measurement->canvas(), this);
     place(Picture1, "Picture1", 8160, 1320, 6855, 6015);
     Picture1->setFont(uiFont(PGothic, 9, Plain));
@@ -208,7 +210,7 @@ void Form1::buildPanel()
     Text4 = textBox(Frame4, "Text4", 10200, 1200, 975, 375, true, true);
     setBackground(Text4, QColor(0xFF0000));
     Text5 = textBox(Frame4, "Text5", 11640, 1200, 735, 375, true, true);
-    Text5->setText(mirubena::defaultReferenceValue());
+    Text5->setText(defaultReferenceValue());
     setBackground(Text5, QColor(0xE0E0E0));
 
     Frame3 = new CaptionFrame(QStringLiteral("結果"), Frame4);
@@ -290,3 +292,5 @@ void Form1::buildPanel()
             l->setFont(uiFont(*i.font.family, i.font.points, i.font.style));
     }
 }
+
+} // namespace mirubena

@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace mirubena {
+
 namespace {
 
 // A widget's rectangle in its window's coordinates.
@@ -81,14 +83,14 @@ void Form1::showResultExplanation()
     m_resultBalloon->showBeside(Text3->toolTip(), inWindow(Frame3), 10000);
 }
 
-void Form1::countFinished(const mirubena::CountMode &mode, const mirubena::PointCounts &counts)
+void Form1::countFinished(const CountMode &mode, const PointCounts &counts)
 {
     // The result box was emptied by the count; its explanation goes with it.
     Text3->setToolTip(QString());
     m_resultBalloon->hide();
-    Picture1->setSampleGrid(mirubena::sampleGridLayer(m_measurement->lastCount()->canvas, mode));
-    if (mirubena::referenceTooSmall(double(counts.red)))
-        showHint(inWindow(Text4), mirubena::smallReferenceHint());
+    Picture1->setSampleGrid(sampleGridLayer(m_measurement->lastCount()->canvas, mode));
+    if (referenceTooSmall(double(counts.red)))
+        showHint(inWindow(Text4), smallReferenceHint());
 }
 
 // After an undo or redo the counts shown may be of colours no longer on the
@@ -104,12 +106,12 @@ void Form1::tellIfCountsAreOld(QRect restored)
 
 // The tooltip leads with the corrected area; a grid result far from it earns
 // a balloon, once per calculation.
-void Form1::explainResult(const mirubena::CalculatedArea &area, const mirubena::CorrectedAreas &corrected)
+void Form1::explainResult(const CalculatedArea &area, const CorrectedAreas &corrected)
 {
-    Text3->setToolTip(mirubena::resultQualityTip(area.text, area.specimenPoints, area.referencePoints,
-                                                 area.referenceValue, corrected, m_env.locale()));
-    if (const auto hint = mirubena::differenceHint(area.specimenPoints, area.referencePoints, area.referenceValue,
-                                                   corrected, m_env.locale()))
+    Text3->setToolTip(resultQualityTip(area.text, area.specimenPoints, area.referencePoints,
+                                       area.referenceValue, corrected, m_env.locale()));
+    if (const auto hint = differenceHint(area.specimenPoints, area.referencePoints, area.referenceValue,
+                                         corrected, m_env.locale()))
         showHint(inWindow(Frame3), *hint);
 }
 
@@ -118,7 +120,7 @@ void Form1::explainResult(const mirubena::CalculatedArea &area, const mirubena::
 void Form1::tellAboutWideLine(int widthBefore, int widthAfter)
 {
     if (widthBefore <= 1 && widthAfter > 1)
-        showHint(inWindow(Text1).united(inWindow(UpDown1)), mirubena::wideLineHint());
+        showHint(inWindow(Text1).united(inWindow(UpDown1)), wideLineHint());
 }
 
 void Form1::toggleSampleGrid()
@@ -132,3 +134,5 @@ void Form1::showHint(QRect about, const QString &text)
     m_lastHint = text;
     m_hintBalloon->showBeside(text, about);
 }
+
+} // namespace mirubena

@@ -9,6 +9,8 @@
 
 #include <QLineEdit>
 
+namespace mirubena {
+
 // The crosshair shows while a stroke on the load view is under way.
 void Form1::loadViewPressed(QPointF position, Qt::MouseButton button)
 {
@@ -52,9 +54,9 @@ void Form1::canvasReleased()
     m_measurement->tracer().canvasReleased();
 }
 
-void Form1::traceWidthUp()
+void Form1::raiseTraceWidth()
 {
-    if (const auto step = mirubena::traceWidthUp(Text1->text(), m_env.locale())) {
+    if (const auto step = traceWidthUp(Text1->text(), m_env.locale())) {
         const int before = Picture1->canvas().drawWidth();
         Text1->setText(step->text);
         Picture1->canvas().setDrawWidth(step->width);
@@ -62,9 +64,9 @@ void Form1::traceWidthUp()
     }
 }
 
-void Form1::traceWidthDown()
+void Form1::lowerTraceWidth()
 {
-    if (const auto step = mirubena::traceWidthDown(Text1->text(), m_env.locale())) {
+    if (const auto step = traceWidthDown(Text1->text(), m_env.locale())) {
         Text1->setText(step->text);
         Picture1->canvas().setDrawWidth(step->width);
     }
@@ -83,3 +85,5 @@ void Form1::redoCanvas()
     Picture1->changed(restored);
     tellIfCountsAreOld(restored);
 }
+
+} // namespace mirubena

@@ -15,15 +15,17 @@
 #include <QListView>
 #include <QPushButton>
 
+namespace mirubena {
+
 using namespace UiStyle;
 
-Form3::Form3(Environment &environment, mirubena::TableSheet &sheet,
-             std::function<mirubena::SheetRow()> currentMeasurement, QWidget *parent)
+Form3::Form3(Environment &environment, TableSheet &sheet, std::function<SheetRow()> currentMeasurement,
+             QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_env(environment)
     , m_sheet(sheet)
     , m_currentMeasurement(std::move(currentMeasurement))
-    , m_list(new mirubena::ResultsList(this))
+    , m_list(new ResultsList(this))
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("測定結果"));
@@ -82,8 +84,8 @@ Form3::Form3(Environment &environment, mirubena::TableSheet &sheet,
         return buttons;
     });
 
-    resize(mirubena::Twips::toPixels(10575), mirubena::Twips::toPixels(5550));
-    move(mirubena::Twips::toPixels(4320), mirubena::Twips::toPixels(2010));
+    resize(Twips::toPixels(10575), Twips::toPixels(5550));
+    move(Twips::toPixels(4320), Twips::toPixels(2010));
 }
 
 // The close box destroys the window and its list.
@@ -110,7 +112,7 @@ bool Form3::mayLeave()
         return true;
     const QString question =
         QStringLiteral("保存していない測定結果が %1 件あります。%2 に保存してから終わりますか？")
-            .arg(QString::number(unsaved), QString::fromLatin1(mirubena::DataFile::FileName));
+            .arg(QString::number(unsaved), QString::fromLatin1(DataFile::FileName));
     switch (m_env.askQuestion(this, question, true)) {
     case Environment::Answer::Yes:
         return save(m_list->unsavedRows(), m_list->unsavedRowNumbers());
@@ -125,7 +127,7 @@ bool Form3::mayLeave()
 // The data file in the folder the program was started from.
 QString Form3::dataFilePath() const
 {
-    return QDir(m_env.dataDirectory()).filePath(QString::fromLatin1(mirubena::DataFile::FileName));
+    return QDir(m_env.dataDirectory()).filePath(QString::fromLatin1(DataFile::FileName));
 }
 
 // データ保存 appends the whole list, loaded rows too, as it always has;
@@ -139,17 +141,17 @@ void Form3::saveList()
         everyRow.append(row);
     if (!save(m_list->rows(), everyRow))
         return;
-    m_notice->showBeside(QStringLiteral("%1 行を %2 に書き足しました")
-                             .arg(QString::number(m_list->rowCount()), QString::fromLatin1(mirubena::DataFile::FileName)),
-                         Command3->geometry(), NoticeMilliseconds);
+    m_notice->showBeside(
+        QStringLiteral("%1 行を %2 に書き足しました")
+            .arg(QString::number(m_list->rowCount()), QString::fromLatin1(DataFile::FileName)),
+        Command3->geometry(), NoticeMilliseconds);
 }
 
 // Appends lines, the list's rows numbered by rowNumbers, all or nothing.
 bool Form3::save(const QStringList &lines, const QList<int> &rowNumbers)
 {
     setCursor(Qt::WaitCursor);
-    const mirubena::Outcome<mirubena::DataFile::Saved> saved =
-        mirubena::DataFile::append(dataFilePath(), lines);
+    const Outcome<DataFile::Saved> saved = DataFile::append(dataFilePath(), lines);
     unsetCursor();
     if (!saved) {
         m_env.showMessage(this, saved.message());
@@ -160,7 +162,7 @@ bool Form3::save(const QStringList &lines, const QList<int> &rowNumbers)
         QList<int> rows;
         for (int line : saved->replacedRows)
             rows.append(rowNumbers.value(line, line));
-        m_env.showMessage(this, mirubena::DataFile::replacedRowsMessage(rows));
+        m_env.showMessage(this, DataFile::replacedRowsMessage(rows));
     }
     return true;
 }
@@ -168,7 +170,7 @@ bool Form3::save(const QStringList &lines, const QList<int> &rowNumbers)
 void Form3::load()
 {
     setCursor(Qt::WaitCursor);
-    mirubena::Outcome<mirubena::DataFile::Loaded> loaded = mirubena::DataFile::load(dataFilePath());
+    Outcome<DataFile::Loaded> loaded = DataFile::load(dataFilePath());
     unsetCursor();
     if (!loaded) {
         m_env.showMessage(this, loaded.message());
@@ -176,21 +178,20 @@ void Form3::load()
     }
     m_list->appendLoaded(std::move(loaded->lines));
     if (loaded->unreadableLines > 0)
-        m_env.showMessage(this, mirubena::DataFile::unreadableLinesMessage(loaded->unreadableLines));
+        m_env.showMessage(this, DataFile::unreadableLinesMessage(loaded->unreadableLines));
 }
 
 // Prints one document on the default printer; a failure is told, and
 // nothing stored is lost.
-void Form3::print(ResultsExport::Printout printout)
+void Form3::print(Printout printout)
 {
-    const mirubena::Outcome<> printed =
-        m_env.printer().print(ResultsExport::printoutTitle(printout), m_export->printoutJob(printout));
+    const Outcome<> printed = m_env.printer().print(printoutTitle(printout), m_export->printoutJob(printout));
     if (!printed)
         m_env.showMessage(this, printed.message());
 }
 
 // With no default printer the user is offered the same printout as a PDF.
-bool Form3::printerPresentOrPdfOffered(ResultsExport::Printout printout)
+bool Form3::printerPresentOrPdfOffered(Printout printout)
 {
     if (m_env.printer().hasDefaultPrinter())
         return true;
@@ -201,18 +202,20 @@ bool Form3::printerPresentOrPdfOffered(ResultsExport::Printout printout)
 // An empty list starts no print job: it would only eject a blank page.
 void Form3::printList()
 {
-    if (m_list->rowCount() == 0 || !printerPresentOrPdfOffered(ResultsExport::Printout::List))
+    if (m_list->rowCount() == 0 || !printerPresentOrPdfOffered(Printout::List))
         return;
-    print(ResultsExport::Printout::List);
+    print(Printout::List);
 }
 
 // Every press stores the main window's measurement as a new row, then prints
 // the whole table.
 void Form3::printTableSheet()
 {
-    const mirubena::SheetRow row = m_currentMeasurement();
+    const SheetRow row = m_currentMeasurement();
     m_sheet.store(row.file, row.area, row.points);
-    if (!printerPresentOrPdfOffered(ResultsExport::Printout::Table))
+    if (!printerPresentOrPdfOffered(Printout::Table))
         return;
-    print(ResultsExport::Printout::Table);
+    print(Printout::Table);
 }
+
+} // namespace mirubena

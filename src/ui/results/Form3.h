@@ -8,13 +8,14 @@
 
 #include <functional>
 
-class Balloon;
-class Environment;
 class QListView;
 class QPushButton;
+
 namespace mirubena {
+
+class Balloon;
+class Environment;
 class ResultsList;
-}
 
 // Form3, the results window: the results list with saving, loading and
 // printing. Back only hides it; its close box destroys it, and the list with
@@ -26,10 +27,10 @@ class Form3 : public QWidget
 public:
     static constexpr int NoticeMilliseconds = 4000; // the save notice's time on screen
 
-    Form3(Environment &environment, mirubena::TableSheet &sheet,
-          std::function<mirubena::SheetRow()> currentMeasurement, QWidget *parent);
+    Form3(Environment &environment, TableSheet &sheet, std::function<SheetRow()> currentMeasurement,
+          QWidget *parent);
 
-    mirubena::ResultsList *list() const { return m_list; }
+    ResultsList *list() const { return m_list; }
 
     // Before a way out that loses the list: with records not yet saved, asks
     // whether to save them first, and then saves exactly those. False means
@@ -57,15 +58,17 @@ private:
     bool save(const QStringList &lines, const QList<int> &rowNumbers);
     void load();
     void exit();
-    void print(ResultsExport::Printout printout);
-    bool printerPresentOrPdfOffered(ResultsExport::Printout printout);
+    void print(Printout printout);
+    bool printerPresentOrPdfOffered(Printout printout);
     void printList();
     void printTableSheet();
 
     Environment &m_env;
-    mirubena::TableSheet &m_sheet;
-    std::function<mirubena::SheetRow()> m_currentMeasurement;
-    mirubena::ResultsList *m_list;
+    TableSheet &m_sheet;
+    std::function<SheetRow()> m_currentMeasurement;
+    ResultsList *m_list;
     ResultsExport *m_export; // List1's context menu and shortcuts
     Balloon *m_notice;       // how many lines a save added
 };
+
+} // namespace mirubena

@@ -18,8 +18,10 @@
 
 #include <algorithm>
 
-ResultsExport::ResultsExport(Environment &environment, mirubena::ResultsList &rows, mirubena::TableSheet &sheet,
-                             QListView *list, QWidget *window)
+namespace mirubena {
+
+ResultsExport::ResultsExport(Environment &environment, ResultsList &rows, TableSheet &sheet, QListView *list,
+                             QWidget *window)
     : QObject(window)
     , m_env(environment)
     , m_rows(rows)
@@ -67,7 +69,7 @@ void ResultsExport::copy()
 {
     QModelIndexList selected = m_list->selectionModel()->selectedRows();
     if (selected.isEmpty()) {
-        QGuiApplication::clipboard()->setText(mirubena::tabSeparatedTable(m_rows.rows(), correctedAreas()));
+        QGuiApplication::clipboard()->setText(tabSeparatedTable(m_rows.rows(), correctedAreas()));
         return;
     }
     std::sort(selected.begin(), selected.end(),
@@ -77,7 +79,7 @@ void ResultsExport::copy()
         lines.append(m_rows.rows().at(index.row()));
         areas.append(m_rows.correctedArea(index.row()));
     }
-    QGuiApplication::clipboard()->setText(mirubena::tabSeparatedTable(lines, areas));
+    QGuiApplication::clipboard()->setText(tabSeparatedTable(lines, areas));
 }
 
 // The corrected area beside each row, "" where it has none.
@@ -96,8 +98,7 @@ void ResultsExport::exportCsv()
                                      QStringLiteral("CSV ファイル (*.csv)"), QStringLiteral("csv"));
     if (path.isEmpty())
         return;
-    const mirubena::Outcome<> written =
-        mirubena::writeExportFile(path, mirubena::csvTable(m_rows.rows(), correctedAreas()));
+    const Outcome<> written = writeExportFile(path, csvTable(m_rows.rows(), correctedAreas()));
     if (!written)
         m_env.showMessage(m_window, written.message());
 }
@@ -117,12 +118,12 @@ void ResultsExport::savePdf(Printout printout)
         title + QStringLiteral(".pdf"), QStringLiteral("PDF ファイル (*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
-    const mirubena::Outcome<> written = mirubena::writePdf(path, title, printoutJob(printout));
+    const Outcome<> written = writePdf(path, title, printoutJob(printout));
     if (!written)
         m_env.showMessage(m_window, written.message());
 }
 
-mirubena::PrintJob ResultsExport::printoutJob(Printout printout) const
+PrintJob ResultsExport::printoutJob(Printout printout) const
 {
     return mirubena::printoutJob(printout, m_rows.rows(), m_sheet);
 }
@@ -146,3 +147,5 @@ QString ResultsExport::askSavePath(const QString &caption, const QString &fileNa
         path += u'.' + suffix;
     return path;
 }
+
+} // namespace mirubena

@@ -4,7 +4,7 @@
 
 #include <cups/cups.h>
 
-namespace CupsDestination {
+namespace mirubena::CupsDestination {
 
 std::optional<QString> refusal(const QString &printerName)
 {
@@ -57,11 +57,11 @@ std::optional<QString> jobFailure(const QString &printerName, std::optional<int>
     return std::nullopt;
 }
 
-} // namespace CupsDestination
+} // namespace mirubena::CupsDestination
 
 #else
 
-namespace CupsDestination {
+namespace mirubena::CupsDestination {
 
 std::optional<QString> refusal(const QString &)
 {
@@ -78,6 +78,6 @@ std::optional<QString> jobFailure(const QString &, std::optional<int>)
     return std::nullopt;
 }
 
-} // namespace CupsDestination
+} // namespace mirubena::CupsDestination
 
 #endif

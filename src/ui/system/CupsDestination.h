@@ -7,7 +7,7 @@
 // What CUPS itself says of a print destination, where Qt only reports that
 // it handed the document over. Without CUPS every answer is "no objection",
 // and Qt's own checks stand alone.
-namespace CupsDestination {
+namespace mirubena::CupsDestination {
 
 // Why the destination will not take a job now (not accepting jobs, or
 // stopped), in CUPS's words; none when it will.
@@ -21,4 +21,4 @@ std::optional<int> newestJob(const QString &printerName);
 // right after the document ends, before anything else talks to CUPS.
 std::optional<QString> jobFailure(const QString &printerName, std::optional<int> newestBefore);
 
-} // namespace CupsDestination
+} // namespace mirubena::CupsDestination

@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace mirubena {
+
 namespace {
 
 // Ends a local event loop when the watched window is hidden (not merely
@@ -122,12 +124,12 @@ QString DesktopEnvironment::dataDirectory() const
     return QDir::currentPath();
 }
 
-mirubena::ChooserFileSystem &DesktopEnvironment::fileSystem()
+ChooserFileSystem &DesktopEnvironment::fileSystem()
 {
     return *m_fileSystem;
 }
 
-mirubena::PrinterPort &DesktopEnvironment::printer()
+PrinterPort &DesktopEnvironment::printer()
 {
     return *m_printer;
 }
@@ -138,3 +140,5 @@ std::chrono::milliseconds DesktopEnvironment::countClimbDuration(bool turbo) con
     using namespace std::chrono_literals;
     return turbo ? 400ms : 800ms;
 }
+
+} // namespace mirubena

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace mirubena {
+
 // The real environment: Qt's dialogs, the local clock and locale, this
 // machine's file system and its default printer.
 class DesktopEnvironment : public Environment
@@ -22,11 +24,13 @@ public:
     QDateTime now() const override;
     QLocale locale() const override;
     QString dataDirectory() const override;
-    mirubena::ChooserFileSystem &fileSystem() override;
-    mirubena::PrinterPort &printer() override;
+    ChooserFileSystem &fileSystem() override;
+    PrinterPort &printer() override;
     std::chrono::milliseconds countClimbDuration(bool turbo) const override;
 
 private:
-    std::unique_ptr<mirubena::ChooserFileSystem> m_fileSystem;
-    std::unique_ptr<mirubena::PrinterPort> m_printer;
+    std::unique_ptr<ChooserFileSystem> m_fileSystem;
+    std::unique_ptr<PrinterPort> m_printer;
 };
+
+} // namespace mirubena

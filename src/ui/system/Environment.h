@@ -6,11 +6,12 @@
 
 #include <chrono>
 
+class QWidget;
+
 namespace mirubena {
+
 class ChooserFileSystem;
 class PrinterPort;
-}
-class QWidget;
 
 // Everything the windows reach outside themselves: modal dialogs and windows,
 // the clock and locale, the file system of the picture chooser, the printer,
@@ -40,9 +41,11 @@ public:
     virtual QLocale locale() const = 0;
     // The folder that holds the data file: the process's current directory.
     virtual QString dataDirectory() const = 0;
-    virtual mirubena::ChooserFileSystem &fileSystem() = 0;
-    virtual mirubena::PrinterPort &printer() = 0;
+    virtual ChooserFileSystem &fileSystem() = 0;
+    virtual PrinterPort &printer() = 0;
     // How long the progress strip takes to climb after a count, so a pupil
     // can watch it; the count itself is over at once.
     virtual std::chrono::milliseconds countClimbDuration(bool turbo) const = 0;
 };
+
+} // namespace mirubena

@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-QList<mirubena::ChooserFileSystem::Drive> LocalFileSystem::drives() const
+namespace mirubena {
+
+QList<ChooserFileSystem::Drive> LocalFileSystem::drives() const
 {
     return platformDrives();
 }
@@ -25,7 +27,7 @@ QString LocalFileSystem::currentDirectory() const
     return QDir::isAbsolutePath(shell) ? QDir::cleanPath(shell) : QString();
 }
 
-std::optional<mirubena::ChooserFileSystem::Listing> LocalFileSystem::list(const QString &directory) const
+std::optional<ChooserFileSystem::Listing> LocalFileSystem::list(const QString &directory) const
 {
     const QFileInfo info(directory);
     if (!info.isDir() || !info.isReadable())
@@ -34,7 +36,9 @@ std::optional<mirubena::ChooserFileSystem::Listing> LocalFileSystem::list(const 
     if (!listing)
         return std::nullopt;
     const QCollator collator;
-    mirubena::ChooserPaths::sortNames(listing->directories, collator);
-    mirubena::ChooserPaths::sortNames(listing->files, collator);
+    ChooserPaths::sortNames(listing->directories, collator);
+    ChooserPaths::sortNames(listing->files, collator);
     return listing;
 }
+
+} // namespace mirubena

@@ -5,28 +5,32 @@
 #include <QDir>
 #include <QStorageInfo>
 
+namespace mirubena {
+
 #ifdef Q_OS_WIN
 
-QList<mirubena::ChooserFileSystem::Drive> platformDrives()
+QList<ChooserFileSystem::Drive> platformDrives()
 {
-    QList<mirubena::ChooserPaths::Volume> roots;
+    QList<ChooserPaths::Volume> roots;
     for (const QFileInfo &root : QDir::drives()) {
         const QString path = root.absoluteFilePath();
         roots.append({path, QStorageInfo(path).name()});
     }
-    return mirubena::ChooserPaths::letterDrives(roots);
+    return ChooserPaths::letterDrives(roots);
 }
 
 #else
 
-QList<mirubena::ChooserFileSystem::Drive> platformDrives()
+QList<ChooserFileSystem::Drive> platformDrives()
 {
-    QList<mirubena::ChooserPaths::Volume> volumes;
+    QList<ChooserPaths::Volume> volumes;
     for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
         if (volume.isValid())
             volumes.append({volume.rootPath(), volume.name()});
     }
-    return mirubena::ChooserPaths::mountedDrives(volumes);
+    return ChooserPaths::mountedDrives(volumes);
 }
 
 #endif
+
+} // namespace mirubena

@@ -5,18 +5,18 @@
 
 #ifdef Q_OS_WIN
 
-namespace PlatformFonts {
+namespace mirubena::PlatformFonts {
 
 void registerAliases(const QStringList &) {}
 
-} // namespace PlatformFonts
+} // namespace mirubena::PlatformFonts
 
 #else
 
 // Qt's private interface: it holds within one minor release of Qt.
 #include <qpa/qplatformfontdatabase.h>
 
-namespace PlatformFonts {
+namespace mirubena::PlatformFonts {
 
 void registerAliases(const QStringList &families)
 {
@@ -30,6 +30,6 @@ void registerAliases(const QStringList &families)
     }
 }
 
-} // namespace PlatformFonts
+} // namespace mirubena::PlatformFonts
 
 #endif

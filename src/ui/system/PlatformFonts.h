@@ -6,8 +6,8 @@
 // ＭＳ Ｐゴシック). Where those fonts are missing, each name is registered as an
 // alias of the first installed font among its substitutes, so the font
 // database answers to the Windows name; on Windows the real fonts are there.
-namespace PlatformFonts {
+namespace mirubena::PlatformFonts {
 
 void registerAliases(const QStringList &families);
 
-} // namespace PlatformFonts
+} // namespace mirubena::PlatformFonts

@@ -7,6 +7,8 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+namespace mirubena {
+
 namespace {
 
 enum class Kind { Directory, File, Other };
@@ -34,12 +36,12 @@ Kind kindOf(int directoryFd, const dirent &entry)
 
 } // namespace
 
-std::optional<mirubena::ChooserFileSystem::Listing> readDirectoryUnsorted(const QString &directory)
+std::optional<ChooserFileSystem::Listing> readDirectoryUnsorted(const QString &directory)
 {
     DIR *dir = opendir(QFile::encodeName(directory).constData());
     if (!dir)
         return std::nullopt;
-    mirubena::ChooserFileSystem::Listing listing;
+    ChooserFileSystem::Listing listing;
     while (const dirent *entry = readdir(dir)) {
         const QByteArray name = QByteArray::fromRawData(entry->d_name, qstrlen(entry->d_name));
         if (name.startsWith('.'))
@@ -60,20 +62,26 @@ std::optional<mirubena::ChooserFileSystem::Listing> readDirectoryUnsorted(const 
     return listing;
 }
 
+} // namespace mirubena
+
 #else
 
 #include <QDir>
 
+namespace mirubena {
+
 // Names are Unicode on the other platforms: every one can be spelled.
-std::optional<mirubena::ChooserFileSystem::Listing> readDirectoryUnsorted(const QString &directory)
+std::optional<ChooserFileSystem::Listing> readDirectoryUnsorted(const QString &directory)
 {
     const QDir dir(directory);
     if (!dir.isReadable())
         return std::nullopt;
-    mirubena::ChooserFileSystem::Listing listing;
+    ChooserFileSystem::Listing listing;
     listing.directories = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
     listing.files = dir.entryList(QDir::Files, QDir::Unsorted);
     return listing;
 }
+
+} // namespace mirubena
 
 #endif

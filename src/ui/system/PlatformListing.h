@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace mirubena {
+
 // One directory read in one pass, as the chooser shows it: visible
 // subdirectories and files (links followed, special files and broken links
 // left out), in no particular order, and how many files have names the file
@@ -14,4 +16,6 @@
 // decoded name, so the chooser can only say how many there are). Nothing
 // when the directory cannot be read. This is the one place that reads raw
 // directory entries.
-std::optional<mirubena::ChooserFileSystem::Listing> readDirectoryUnsorted(const QString &directory);
+std::optional<ChooserFileSystem::Listing> readDirectoryUnsorted(const QString &directory);
+
+} // namespace mirubena

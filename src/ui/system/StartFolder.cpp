@@ -4,26 +4,26 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace StartFolder {
+namespace mirubena::StartFolder {
 
 QString documents()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-mirubena::Outcome<> enter(const QString &documents)
+Outcome<> enter(const QString &documents)
 {
     const QString folder = QDir(documents).filePath(QString::fromUtf16(FolderName));
     const QString shown = QDir::toNativeSeparators(folder);
     if (documents.isEmpty() || !QDir().mkpath(folder) || !QFileInfo(folder).isDir())
-        return mirubena::Failure{
+        return Failure{
             QStringLiteral("フォルダー「%1」を作れませんでした。測定結果は今のフォルダーに保存されます")
                 .arg(shown)};
     if (!QDir::setCurrent(folder))
-        return mirubena::Failure{
+        return Failure{
             QStringLiteral("フォルダー「%1」に移れませんでした。測定結果は今のフォルダーに保存されます")
                 .arg(shown)};
     return {};
 }
 
-} // namespace StartFolder
+} // namespace mirubena::StartFolder

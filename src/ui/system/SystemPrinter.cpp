@@ -6,40 +6,44 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+namespace mirubena {
+
 bool SystemPrinter::hasDefaultPrinter() const
 {
     return !QPrinterInfo::defaultPrinter().isNull();
 }
 
-mirubena::Outcome<> SystemPrinter::print(const QString &documentName, const mirubena::PrintJob &job)
+Outcome<> SystemPrinter::print(const QString &documentName, const PrintJob &job)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
-        return mirubena::Failure{
+        return Failure{
             QStringLiteral("プリンターが見つかりません。既定のプリンターを設定してから印刷して下さい")};
 
     const QString name = info.printerName();
     if (const auto refused = CupsDestination::refusal(name))
-        return mirubena::Failure{
+        return Failure{
             QStringLiteral("プリンター「%1」は今、印刷を受け付けていません（CUPS: %2）").arg(name, *refused)};
     const std::optional<int> newestBefore = CupsDestination::newestJob(name);
 
     QPrinter printer(info, QPrinter::HighResolution);
     if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat)
-        return mirubena::Failure{QStringLiteral("プリンター「%1」が使えません").arg(info.printerName())};
+        return Failure{QStringLiteral("プリンター「%1」が使えません").arg(info.printerName())};
     printer.setDocName(documentName);
 
     QPainter painter;
     if (!painter.begin(&printer))
-        return mirubena::Failure{
+        return Failure{
             QStringLiteral("プリンター「%1」で印刷を始められませんでした").arg(info.printerName())};
     const bool drawn = job(painter, [&printer] { return printer.newPage(); });
     const bool ended = painter.end();
     const std::optional<QString> failure = CupsDestination::jobFailure(name, newestBefore);
     if (!drawn || !ended || printer.printerState() == QPrinter::Error)
-        return mirubena::Failure{QStringLiteral("プリンター「%1」で印刷できませんでした").arg(name)};
+        return Failure{QStringLiteral("プリンター「%1」で印刷できませんでした").arg(name)};
     if (failure)
-        return mirubena::Failure{
+        return Failure{
             QStringLiteral("プリンター「%1」で印刷できませんでした（CUPS: %2）").arg(name, *failure)};
     return {};
 }
+
+} // namespace mirubena

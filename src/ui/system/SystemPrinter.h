@@ -2,13 +2,17 @@
 
 #include "core/results/PrinterPort.h"
 
+namespace mirubena {
+
 // The system's default printer (CUPS on Linux). With no default printer Qt
 // would quietly print to a PDF file of no name; that is reported instead.
 // Qt also calls a document printed once it is handed over, so CUPS is asked
 // first whether the printer takes jobs, and afterwards whether a job exists.
-class SystemPrinter : public mirubena::PrinterPort
+class SystemPrinter : public PrinterPort
 {
 public:
     bool hasDefaultPrinter() const override;
-    mirubena::Outcome<> print(const QString &documentName, const mirubena::PrintJob &job) override;
+    Outcome<> print(const QString &documentName, const PrintJob &job) override;
 };
+
+} // namespace mirubena

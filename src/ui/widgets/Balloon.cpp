@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace mirubena {
+
 namespace {
 
 // Places tried are this many pixels apart: close enough to find gaps between
@@ -111,3 +113,5 @@ QRect Balloon::place(QSize size, QRect area, QRect anchor, const QList<QRect> &k
         return best;
     return nearest.isNull() ? QRect(area.topLeft(), size) : nearest;
 }
+
+} // namespace mirubena

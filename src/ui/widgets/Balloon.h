@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace mirubena {
+
 // A hint in a rounded box of its own inside a window: it wraps to fit the
 // window, sits beside what it is about, over no rectangle it is told to keep
 // clear (instructions, controls a pupil needs next), and stays until its time
@@ -45,3 +47,5 @@ private:
     std::function<QList<QRect>()> m_keptClear;
     QTimer m_timer;
 };
+
+} // namespace mirubena

@@ -3,7 +3,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-CanvasView::CanvasView(mirubena::RasterCanvas &canvas, QWidget *parent)
+namespace mirubena {
+
+CanvasView::CanvasView(RasterCanvas &canvas, QWidget *parent)
     : SurfaceView(parent)
     , m_canvas(canvas)
 {
@@ -40,3 +42,5 @@ void CanvasView::paintEvent(QPaintEvent *event)
     if (!rect().adjusted(Border, Border, -Border, -Border).contains(dirty))
         paintBorder(painter);
 }
+
+} // namespace mirubena

@@ -3,6 +3,8 @@
 #include "core/canvas/RasterCanvas.h"
 #include "ui/widgets/SurfaceView.h"
 
+namespace mirubena {
+
 // Picture1, the analysis canvas: shows its raster and repaints only what an
 // operation reports as changed. Over it, when asked, the sample grid of the
 // last count: drawn on the screen only, never into the canvas.
@@ -12,10 +14,10 @@ class CanvasView : public SurfaceView
 
 public:
     // Shows the measurement's canvas, which outlives the view.
-    explicit CanvasView(mirubena::RasterCanvas &canvas, QWidget *parent = nullptr);
+    explicit CanvasView(RasterCanvas &canvas, QWidget *parent = nullptr);
 
-    mirubena::RasterCanvas &canvas() { return m_canvas; }
-    const mirubena::RasterCanvas &canvas() const { return m_canvas; }
+    RasterCanvas &canvas() { return m_canvas; }
+    const RasterCanvas &canvas() const { return m_canvas; }
 
     // Schedules a repaint of a rectangle in canvas pixels.
     void changed(QRect canvasRect);
@@ -29,7 +31,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    mirubena::RasterCanvas &m_canvas;
+    RasterCanvas &m_canvas;
     QImage m_sampleGrid;
     bool m_sampleGridShown = false;
 };
+
+} // namespace mirubena

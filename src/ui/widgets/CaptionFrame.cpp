@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace mirubena {
+
 namespace {
 constexpr int CaptionIndent = 6; // pixels from the left edge to the caption
 constexpr int CaptionPadding = 1;
@@ -40,3 +42,5 @@ void CaptionFrame::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(caption, Qt::AlignCenter | Qt::TextSingleLine, title());
 }
+
+} // namespace mirubena

@@ -2,6 +2,8 @@
 
 #include <QGroupBox>
 
+namespace mirubena {
+
 // A frame with a border and its caption in the border's top line, filled
 // flat with its background colour (the style's group box sits its caption
 // above a shaded frame instead).
@@ -19,3 +21,5 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
 };
+
+} // namespace mirubena

@@ -4,9 +4,11 @@
 
 #include <QPainter>
 
+namespace mirubena {
+
 void LoadView::setPicture(const QImage &picture)
 {
-    m_picture = mirubena::stretchToView(picture, surfaceRect().size());
+    m_picture = stretchToView(picture, surfaceRect().size());
     update();
 }
 
@@ -19,3 +21,5 @@ void LoadView::paintEvent(QPaintEvent *)
         painter.drawImage(surfaceRect().topLeft(), m_picture);
     paintBorder(painter);
 }
+
+} // namespace mirubena

@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+namespace mirubena {
+
 // Image1, the load view: the loaded picture stretched over the whole surface.
 class LoadView : public SurfaceView
 {
@@ -22,3 +24,5 @@ protected:
 private:
     QImage m_picture;
 };
+
+} // namespace mirubena

@@ -3,6 +3,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+namespace mirubena {
+
 void setMousePointer(MousePointer shape)
 {
     while (QGuiApplication::overrideCursor())
@@ -20,3 +22,5 @@ MousePointer mousePointer()
         return MousePointer::Arrow;
     return cursor->shape() == Qt::CrossCursor ? MousePointer::Crosshair : MousePointer::Hourglass;
 }
+
+} // namespace mirubena

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QTimer>
 
+namespace mirubena {
+
 namespace {
 constexpr int FrameMilliseconds = 16;
 }
@@ -30,16 +32,16 @@ void ProgressStrip::drawLevelLine(double x1, double x2, double y, int penWidth, 
         update(changed);
 }
 
-void ProgressStrip::drawLevelLines(const mirubena::CountMode &mode, int from, int to)
+void ProgressStrip::drawLevelLines(const CountMode &mode, int from, int to)
 {
     for (int column = from; column < to; ++column)
-        drawLevelLine(100, 0, mirubena::progressLevel(mode, column * mode.grid.step), mode.strip.pen,
+        drawLevelLine(100, 0, progressLevel(mode, column * mode.grid.step), mode.strip.pen,
                       mode.strip.colour);
 }
 
-void ProgressStrip::climb(const mirubena::CountMode &mode, std::chrono::milliseconds duration)
+void ProgressStrip::climb(const CountMode &mode, std::chrono::milliseconds duration)
 {
-    const int columns = mirubena::climbColumns(mode);
+    const int columns = climbColumns(mode);
     if (duration.count() <= 0) {
         drawLevelLines(mode, 0, columns);
         return;
@@ -52,7 +54,7 @@ void ProgressStrip::climb(const mirubena::CountMode &mode, std::chrono::millisec
     int drawn = 0;
     auto frame = [&] {
         const double fraction = double(elapsed.elapsed()) / double(duration.count());
-        const int due = mirubena::climbColumnsDrawn(mode, fraction);
+        const int due = climbColumnsDrawn(mode, fraction);
         drawLevelLines(mode, drawn, due);
         drawn = due;
         if (drawn >= columns)
@@ -71,3 +73,5 @@ void ProgressStrip::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.drawImage(rect(), m_surface.image());
 }
+
+} // namespace mirubena

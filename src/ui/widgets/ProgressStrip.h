@@ -7,8 +7,8 @@
 #include <chrono>
 
 namespace mirubena {
+
 struct CountMode;
-}
 
 // Picture2 and Picture3, the progress strips beside the plant column.
 class ProgressStrip : public QWidget
@@ -18,7 +18,7 @@ class ProgressStrip : public QWidget
 public:
     explicit ProgressStrip(QWidget *parent = nullptr);
 
-    const mirubena::StripSurface &surface() const { return m_surface; }
+    const StripSurface &surface() const { return m_surface; }
 
     void clear();
     void drawLevelLine(double x1, double x2, double y, int penWidth, QRgb colour);
@@ -26,13 +26,15 @@ public:
     // Draws the mode's level lines from the bottom of the strip to its top
     // over the given time and returns when all are drawn. Meanwhile the
     // windows repaint and timers run, but keys and clicks wait until it ends.
-    void climb(const mirubena::CountMode &mode, std::chrono::milliseconds duration);
+    void climb(const CountMode &mode, std::chrono::milliseconds duration);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void drawLevelLines(const mirubena::CountMode &mode, int from, int to);
+    void drawLevelLines(const CountMode &mode, int from, int to);
 
-    mirubena::StripSurface m_surface;
+    StripSurface m_surface;
 };
+
+} // namespace mirubena

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace mirubena {
+
 SurfaceView::SurfaceView(QWidget *parent)
     : QWidget(parent)
 {
@@ -34,3 +36,5 @@ void SurfaceView::paintBorder(QPainter &painter)
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
+
+} // namespace mirubena

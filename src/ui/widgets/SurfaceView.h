@@ -4,6 +4,8 @@
 #include <QPointF>
 #include <QWidget>
 
+namespace mirubena {
+
 // A bordered drawing surface that reports mouse events in surface pixels
 // (inside its one-pixel border). The load view and the canvas are both of
 // this size, so a point of the picture is the same point of the canvas.
@@ -34,3 +36,5 @@ protected:
 private:
     QPointF toSurface(QPointF widgetPosition) const { return widgetPosition - QPointF(Border, Border); }
 };
+
+} // namespace mirubena

@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace UiStyle {
+namespace mirubena::UiStyle {
 
 void installFontSubstitutions()
 {
@@ -86,7 +86,7 @@ QPixmap artwork(const QString &resource)
 void place(QWidget *widget, const char *name, int left, int top, int width, int height)
 {
     widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(mirubena::Twips::rect(left, top, width, height));
+    widget->setGeometry(Twips::rect(left, top, width, height));
 }
 
 QLabel *label(QWidget *parent, const char *name, const QString &text, int left, int top, int width,
@@ -123,4 +123,4 @@ QPushButton *commandButton(QWidget *parent, const char *name, const QString &cap
     return button;
 }
 
-} // namespace UiStyle
+} // namespace mirubena::UiStyle

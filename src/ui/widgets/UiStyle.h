@@ -11,7 +11,7 @@ class QPushButton;
 class QWidget;
 
 // Fonts, colours and placement shared by the program's windows.
-namespace UiStyle {
+namespace mirubena::UiStyle {
 
 inline const QString Gothic = QStringLiteral("ＭＳ ゴシック");
 inline const QString PGothic = QStringLiteral("ＭＳ Ｐゴシック");
@@ -45,4 +45,4 @@ QLineEdit *textBox(QWidget *parent, const char *name, int left, int top, int wid
 QPushButton *commandButton(QWidget *parent, const char *name, const QString &caption, const QColor &colour,
                            int left, int top, int width, int height);
 
-} // namespace UiStyle
+} // namespace mirubena::UiStyle

@@ -2,6 +2,8 @@
 
 #include <QToolButton>
 
+namespace mirubena {
+
 UpDownControl::UpDownControl(QWidget *parent)
     : QWidget(parent)
     , m_up(new QToolButton(this))
@@ -25,3 +27,5 @@ void UpDownControl::resizeEvent(QResizeEvent *)
     m_up->setGeometry(0, 0, width(), half);
     m_down->setGeometry(0, half, width(), height() - half);
 }
+
+} // namespace mirubena

@@ -4,6 +4,8 @@
 
 class QToolButton;
 
+namespace mirubena {
+
 // UpDown1: an up and a down arrow with separate click signals and no buddy
 // field; it keeps no value of its own.
 class UpDownControl : public QWidget
@@ -27,3 +29,5 @@ private:
     QToolButton *m_up;
     QToolButton *m_down;
 };
+
+} // namespace mirubena

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace mirubena;
+
 class TestStripSurface : public QObject
 {
     Q_OBJECT
@@ -20,7 +22,7 @@ private slots:
     {
         QFETCH(double, y);
         QFETCH(int, expectedRow);
-        mirubena::StripSurface strip;
+        StripSurface strip;
         const QRect changed = strip.drawLevelLine(100, 0, y, 2, qRgb(0, 255, 0));
         if (expectedRow < 0) {
             QVERIFY(changed.isEmpty());
@@ -34,12 +36,12 @@ private slots:
 
     void redrawingTheSameLineChangesNothing()
     {
-        mirubena::StripSurface strip;
+        StripSurface strip;
         QVERIFY(!strip.drawLevelLine(100, 0, 40, 4, qRgb(255, 0, 0)).isEmpty());
         QVERIFY(strip.drawLevelLine(100, 0, 40, 4, qRgb(255, 0, 0)).isEmpty());
         QVERIFY(!strip.drawLevelLine(100, 0, 40, 4, qRgb(0, 255, 0)).isEmpty());
         strip.clear();
-        QCOMPARE(strip.image().pixel(3, mirubena::StripSurface::rowOf(40)), qRgb(255, 255, 255));
+        QCOMPARE(strip.image().pixel(3, StripSurface::rowOf(40)), qRgb(255, 255, 255));
     }
 };
 

@@ -4,7 +4,7 @@
 
 using namespace mirubena;
 
-Q_DECLARE_METATYPE(mirubena::MeasurementFields)
+Q_DECLARE_METATYPE(MeasurementFields)
 
 // The record line is built and read back by one owner: whatever shape a piece
 // may take, building then reading gives the same pieces.

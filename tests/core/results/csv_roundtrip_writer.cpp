@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+using namespace mirubena;
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -24,8 +26,8 @@ int main(int argc, char **argv)
     // Calculated in this run: the first, the second (written with a decimal
     // comma) and the sixth; the others were loaded.
     const QStringList correctedAreas{"12.07", "1230,25", "", "", "", "0.48"};
-    const mirubena::Outcome<> written =
-        mirubena::writeExportFile(QString::fromLocal8Bit(argv[1]), mirubena::csvTable(lines, correctedAreas));
+    const Outcome<> written =
+        writeExportFile(QString::fromLocal8Bit(argv[1]), csvTable(lines, correctedAreas));
     if (!written) {
         QTextStream(stderr) << written.message() << '\n';
         return 1;

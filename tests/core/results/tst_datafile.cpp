@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace mirubena;
+
 namespace {
 
 const QString Example = QStringLiteral("☆sample01.jpg 12.3ｃｍ2 （ 点の数･･2456個 ）  10月22日 午後 3:05");
@@ -63,7 +65,7 @@ private slots:
         QByteArray bytes;
         QStringList expected;
         const auto add = [&](QByteArray code) {
-            const QString text = mirubena::CodePage932::decode(code).value_or(QString());
+            const QString text = CodePage932::decode(code).value_or(QString());
             if (text.size() != 1 || code.contains('\r') || code.contains('\n'))
                 return;
             bytes += code + "\r\n";
@@ -77,7 +79,7 @@ private slots:
             }
         }
         QVERIFY(expected.size() > 7000); // the JIS X 0208 set and its extensions at least
-        mirubena::DataFileCodec::LineDecoder decoder;
+        DataFileCodec::LineDecoder decoder;
         decoder.feed(bytes);
         QCOMPARE(decoder.finish(), expected);
         QCOMPARE(decoder.unreadableLines(), 0);
@@ -92,29 +94,29 @@ private slots:
 
     void savedBytesAreCp932WithCrLf()
     {
-        const auto saved = mirubena::DataFile::append(path(), {Example, QStringLiteral("★b.bmp 1.0")});
+        const auto saved = DataFile::append(path(), {Example, QStringLiteral("★b.bmp 1.0")});
         QVERIFY(saved.ok());
         QCOMPARE(readAll(path()), exampleBytes() + "\r\n" + QByteArray::fromHex("819a") + "b.bmp 1.0\r\n");
     }
 
     void savingTwiceAppends()
     {
-        QVERIFY(mirubena::DataFile::append(path(), {Example}).ok());
-        QVERIFY(mirubena::DataFile::append(path(), {Example}).ok());
+        QVERIFY(DataFile::append(path(), {Example}).ok());
+        QVERIFY(DataFile::append(path(), {Example}).ok());
         QCOMPARE(readAll(path()), exampleBytes() + "\r\n" + exampleBytes() + "\r\n");
     }
 
     void emptyListCreatesEmptyFile()
     {
-        QVERIFY(mirubena::DataFile::append(path(), {}).ok());
+        QVERIFY(DataFile::append(path(), {}).ok());
         QCOMPARE(readAll(path()), QByteArray());
     }
 
     void everySpecialOfTheCodePageRoundTrips()
     {
         const QStringList lines{QStringLiteral("①～―∥￢･ｱ"), Example};
-        QVERIFY(mirubena::DataFile::append(path(), lines).ok());
-        const auto loaded = mirubena::DataFile::load(path());
+        QVERIFY(DataFile::append(path(), lines).ok());
+        const auto loaded = DataFile::load(path());
         QVERIFY(loaded.ok());
         QCOMPARE(loaded->lines, lines);
     }
@@ -128,8 +130,8 @@ private slots:
                                QStringLiteral("12.50"),
                                QString(),
                                QStringLiteral("trailing blanks  ")};
-        QVERIFY(mirubena::DataFile::append(path(), rows).ok());
-        QCOMPARE(mirubena::DataFile::load(path())->lines, rows);
+        QVERIFY(DataFile::append(path(), rows).ok());
+        QCOMPARE(DataFile::load(path())->lines, rows);
     }
 
     void lineEnds_data()
@@ -155,32 +157,31 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, rows);
-        QCOMPARE(mirubena::DataFileCodec::decodeLines(bytes), rows);
+        QCOMPARE(DataFileCodec::decodeLines(bytes), rows);
     }
 
     void loadAfterSaveAppendsEveryRowAgain()
     {
         QStringList list{Example, QStringLiteral("★x.bmp")};
-        QVERIFY(mirubena::DataFile::append(path(), list).ok());
-        list += mirubena::DataFile::load(path())->lines;
+        QVERIFY(DataFile::append(path(), list).ok());
+        list += DataFile::load(path())->lines;
         QCOMPARE(list, (QStringList{Example, QStringLiteral("★x.bmp"), Example, QStringLiteral("★x.bmp")}));
     }
 
     void unencodableCharactersBecomeQuestionMarks()
     {
         const QStringList rows{Example, QStringLiteral("☆café.jpg 1.0"), QStringLiteral("☆葉😀.jpg 2.0")};
-        const auto saved = mirubena::DataFile::append(path(), rows);
+        const auto saved = DataFile::append(path(), rows);
         QVERIFY(saved.ok());
         QCOMPARE(saved->replacedRows, (QList<int>{1, 2}));
-        QVERIFY(
-            mirubena::DataFile::replacedRowsMessage(saved->replacedRows).contains(QStringLiteral("2、3")));
-        QCOMPARE(mirubena::DataFile::load(path())->lines,
+        QVERIFY(DataFile::replacedRowsMessage(saved->replacedRows).contains(QStringLiteral("2、3")));
+        QCOMPARE(DataFile::load(path())->lines,
                  (QStringList{Example, QStringLiteral("☆caf?.jpg 1.0"), QStringLiteral("☆葉?.jpg 2.0")}));
     }
 
     void missingFileIsReported()
     {
-        const auto loaded = mirubena::DataFile::load(path());
+        const auto loaded = DataFile::load(path());
         QVERIFY(!loaded.ok());
         QVERIFY(loaded.message().contains(QStringLiteral("Zelk.dat")));
     }
@@ -189,10 +190,10 @@ private slots:
     {
         // A directory in the data file's place cannot be opened for appending.
         QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("Zelk.dat")));
-        const auto saved = mirubena::DataFile::append(path(), {Example});
+        const auto saved = DataFile::append(path(), {Example});
         QVERIFY(!saved.ok());
         QVERIFY(saved.message().contains(QStringLiteral("保存できませんでした")));
-        QVERIFY(!mirubena::DataFile::load(path()).ok());
+        QVERIFY(!DataFile::load(path()).ok());
         QVERIFY(QDir(m_dir.path()).rmdir(QStringLiteral("Zelk.dat")));
     }
 
@@ -213,7 +214,7 @@ private slots:
         QFETCH(QByteArray, old);
         QFETCH(QByteArray, between);
         writeFile(path(), old);
-        QVERIFY(mirubena::DataFile::append(path(), {Example}).ok());
+        QVERIFY(DataFile::append(path(), {Example}).ok());
         QCOMPARE(readAll(path()), old + between + exampleBytes() + "\r\n");
     }
 
@@ -225,7 +226,7 @@ private slots:
         const QStringList rows{Example, "", "b", "c", QStringLiteral("☆"), QStringLiteral("x\uFFFD"), "y"};
         for (qsizetype cut = 0; cut <= bytes.size(); ++cut) {
             for (qsizetype second = cut; second <= bytes.size(); second += 7) {
-                mirubena::DataFileCodec::LineDecoder decoder;
+                DataFileCodec::LineDecoder decoder;
                 decoder.feed(QByteArrayView(bytes).first(cut));
                 decoder.feed(QByteArrayView(bytes).sliced(cut, second - cut));
                 decoder.feed(QByteArrayView(bytes).sliced(second));
@@ -242,11 +243,11 @@ private slots:
     void linesThatAreNotShiftJisAreCounted()
     {
         writeFile(path(), QByteArray("ok\r\n") + "\x81\n" + "\xff" + "a\r\n" + "ok");
-        const auto loaded = mirubena::DataFile::load(path());
+        const auto loaded = DataFile::load(path());
         QVERIFY(loaded.ok());
         QCOMPARE(loaded->lines.size(), 4);
         QCOMPARE(loaded->unreadableLines, 2);
-        QVERIFY(mirubena::DataFile::unreadableLinesMessage(2).startsWith(QStringLiteral("2 行は")));
+        QVERIFY(DataFile::unreadableLinesMessage(2).startsWith(QStringLiteral("2 行は")));
     }
 
     // A save replaces the file whole: the old permissions stay, no temporary
@@ -258,14 +259,14 @@ private slots:
         QVERIFY(QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
         const QFile::Permissions before = QFileInfo(path()).permissions();
         QVERIFY(!(before & QFile::ReadOther));
-        QVERIFY(mirubena::DataFile::append(path(), {Example}).ok());
+        QVERIFY(DataFile::append(path(), {Example}).ok());
         QCOMPARE(QFileInfo(path()).permissions(), before);
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Zelk.dat"});
 
         const QString target = m_dir.filePath(QStringLiteral("real.dat"));
         QVERIFY(QFile::rename(path(), target));
         QVERIFY(QFile::link(target, path()));
-        QVERIFY(mirubena::DataFile::append(path(), {Example}).ok());
+        QVERIFY(DataFile::append(path(), {Example}).ok());
         QVERIFY(QFileInfo(path()).isSymLink());
         QCOMPARE(readAll(target), "old\r\n" + exampleBytes() + "\r\n" + exampleBytes() + "\r\n");
 #else
@@ -282,8 +283,8 @@ private slots:
         writeFile(path(), "old");
         const QString other = m_dir.filePath(QStringLiteral("copy.dat"));
         QCOMPARE(::link(QFile::encodeName(path()).constData(), QFile::encodeName(other).constData()), 0);
-        QVERIFY(mirubena::DataFile::append(path(), {Example}).ok());
-        QVERIFY(mirubena::DataFile::append(other, {QStringLiteral("★b.bmp 1.0")}).ok());
+        QVERIFY(DataFile::append(path(), {Example}).ok());
+        QVERIFY(DataFile::append(other, {QStringLiteral("★b.bmp 1.0")}).ok());
         const QByteArray expected =
             "old\r\n" + exampleBytes() + "\r\n" + QByteArray::fromHex("819a") + "b.bmp 1.0\r\n";
         QCOMPARE(readAll(path()), expected);
@@ -306,7 +307,7 @@ private slots:
         QCOMPARE(::link(QFile::encodeName(path()).constData(), QFile::encodeName(other).constData()), 0);
         const auto outcome = [&] {
             FileSizeLimit limit(40);
-            return mirubena::DataFile::append(path(), {Example, Example, Example});
+            return DataFile::append(path(), {Example, Example, Example});
         }();
 
         QVERIFY(!outcome.ok());
@@ -330,10 +331,10 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         writeFile(path(), bytes);
-        const auto loaded = mirubena::DataFile::load(path());
+        const auto loaded = DataFile::load(path());
         QVERIFY(!loaded.ok());
         QVERIFY2(loaded.message().contains(QStringLiteral("UTF-8")), qPrintable(loaded.message()));
-        const auto saved = mirubena::DataFile::append(path(), {Example});
+        const auto saved = DataFile::append(path(), {Example});
         QVERIFY(!saved.ok());
         QVERIFY2(saved.message().contains(QStringLiteral("UTF-8")), qPrintable(saved.message()));
         QCOMPARE(readAll(path()), bytes);
@@ -355,16 +356,16 @@ private slots:
         if (currentFolder)
             QSKIP("Windows does not delete a folder that a program has as its current folder");
 #endif
-        mirubena::Outcome<mirubena::DataFile::Saved> saved = mirubena::Failure{};
-        mirubena::Outcome<mirubena::DataFile::Loaded> loaded = mirubena::Failure{};
+        Outcome<DataFile::Saved> saved = Failure{};
+        Outcome<DataFile::Loaded> loaded = Failure{};
         {
             const GoneFolder gone(currentFolder);
             QVERIFY(gone.isValid());
             // As the results window names it: the data folder, then the file.
             const QString dataFile = currentFolder ? QDir(QDir::currentPath()).filePath(QStringLiteral("Zelk.dat"))
                                                    : gone.filePath(QStringLiteral("Zelk.dat"));
-            saved = mirubena::DataFile::append(dataFile, {Example});
-            loaded = mirubena::DataFile::load(dataFile);
+            saved = DataFile::append(dataFile, {Example});
+            loaded = DataFile::load(dataFile);
         }
         for (const QString &error : {saved.message(), loaded.message()}) {
             QVERIFY2(error.contains(QStringLiteral("フォルダーが見つかりません")), qPrintable(error));
@@ -393,10 +394,10 @@ private slots:
             QCOMPARE(mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
         else
             QVERIFY(QFile::link(kind, path()));
-        const auto saved = mirubena::DataFile::append(path(), {Example});
+        const auto saved = DataFile::append(path(), {Example});
         QVERIFY(!saved.ok());
         QVERIFY(saved.message().contains(QStringLiteral("普通のファイルではない")));
-        const auto loaded = mirubena::DataFile::load(path());
+        const auto loaded = DataFile::load(path());
         QVERIFY(!loaded.ok());
         QVERIFY(loaded.message().contains(QStringLiteral("普通のファイルではない")));
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
@@ -413,9 +414,9 @@ private slots:
         {
             QFile file(path());
             QVERIFY(file.open(QIODevice::WriteOnly));
-            QVERIFY(file.resize(mirubena::DataFile::MaxBytes + 1));
+            QVERIFY(file.resize(DataFile::MaxBytes + 1));
         }
-        const auto loaded = mirubena::DataFile::load(path());
+        const auto loaded = DataFile::load(path());
         QVERIFY(!loaded.ok());
         QVERIFY(loaded.message().contains(QStringLiteral("大きすぎる")));
     }
@@ -435,8 +436,8 @@ private slots:
         QList<int> replaced;
         for (int row = 0; row < rows; ++row)
             replaced.append(row);
-        QVERIFY2(mirubena::DataFile::replacedRowsMessage(replaced).endsWith(ending),
-                 qPrintable(mirubena::DataFile::replacedRowsMessage(replaced)));
+        QVERIFY2(DataFile::replacedRowsMessage(replaced).endsWith(ending),
+                 qPrintable(DataFile::replacedRowsMessage(replaced)));
     }
 
     void writeFailureReason_data()
@@ -478,7 +479,7 @@ private slots:
         // batch fail half-way, as a disk that fills up does.
         const auto outcome = [&] {
             FileSizeLimit limit(40);
-            return mirubena::DataFile::append(path(), {Example, Example, Example});
+            return DataFile::append(path(), {Example, Example, Example});
         }();
 
         QVERIFY(!outcome.ok());

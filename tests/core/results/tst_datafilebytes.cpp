@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace mirubena;
+
 namespace {
 
 const QStringList FixtureRows{
@@ -48,7 +50,7 @@ class TestDataFileBytes : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(mirubena::DataFileCodec::codecAvailable());
+        QVERIFY(DataFileCodec::codecAvailable());
         QVERIFY(fixtureBytes().size() > 100);
         // Wide-character file names: the folder a teacher gives the class.
         m_folder = m_root.filePath(QStringLiteral("理科 測定"));
@@ -63,7 +65,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(fixtureBytes()), fixtureBytes().size());
         file.close();
-        const mirubena::Outcome<mirubena::DataFile::Loaded> loaded = mirubena::DataFile::load(path());
+        const Outcome<DataFile::Loaded> loaded = DataFile::load(path());
         QVERIFY2(loaded.ok(), qPrintable(loaded.message()));
         QCOMPARE(loaded->lines, FixtureRows);
         QCOMPARE(loaded->unreadableLines, 0);
@@ -71,8 +73,7 @@ private slots:
 
     void rowsWriteTheFixtureBytes()
     {
-        const mirubena::Outcome<mirubena::DataFile::Saved> saved =
-            mirubena::DataFile::append(path(), FixtureRows);
+        const Outcome<DataFile::Saved> saved = DataFile::append(path(), FixtureRows);
         QVERIFY2(saved.ok(), qPrintable(saved.message()));
         QVERIFY(saved->replacedRows.isEmpty());
         // Line by line first, so a difference names its row.
@@ -81,7 +82,7 @@ private slots:
         QCOMPARE(written.size(), expected.size());
         for (qsizetype row = 0; row < written.size(); ++row)
             QCOMPARE(written[row].toHex(' '), expected[row].toHex(' '));
-        QVERIFY(mirubena::DataFile::append(path(), FixtureRows).ok());
+        QVERIFY(DataFile::append(path(), FixtureRows).ok());
         QCOMPARE(readAll(path()).toHex(), (fixtureBytes() + fixtureBytes()).toHex());
     }
 
@@ -89,7 +90,7 @@ private slots:
     // written by other programs may have it.
     void necSelectedCodesReadAsTheirKanji()
     {
-        QCOMPARE(mirubena::DataFileCodec::decodeLines(QByteArray::fromHex("ed40 20 eee0 20 ed95 0d0a")),
+        QCOMPARE(DataFileCodec::decodeLines(QByteArray::fromHex("ed40 20 eee0 20 ed95 0d0a")),
                  QStringList{QStringLiteral("纊 髙 﨑")});
     }
 
@@ -113,7 +114,7 @@ private slots:
     {
         QFETCH(QString, row);
         QFETCH(QByteArray, bytes);
-        const auto encoded = mirubena::DataFileCodec::encodeLines({QStringLiteral("ok"), row});
+        const auto encoded = DataFileCodec::encodeLines({QStringLiteral("ok"), row});
         QVERIFY(encoded);
         QCOMPARE(encoded->bytes.toHex(), (QByteArray("ok\r\n") + bytes).toHex());
         QCOMPARE(encoded->replacedRows, QList<int>{1});
@@ -137,7 +138,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, row);
-        mirubena::DataFileCodec::LineDecoder decoder;
+        DataFileCodec::LineDecoder decoder;
         decoder.feed(QByteArray("ok\r\n") + bytes + "\r\nok\r\n");
         QCOMPARE(decoder.finish(), (QStringList{QStringLiteral("ok"), row, QStringLiteral("ok")}));
         QCOMPARE(decoder.unreadableLines(), 1);

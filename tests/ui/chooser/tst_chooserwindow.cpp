@@ -21,6 +21,8 @@
 #include <unistd.h>
 #endif
 
+using namespace mirubena;
+
 namespace {
 
 // A picture folder: pictures that load, files that only pretend to, and subfolders.

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+using namespace mirubena;
+
 class TestCalculationWindow : public QObject
 {
     Q_OBJECT

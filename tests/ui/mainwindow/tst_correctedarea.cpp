@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+using namespace mirubena;
+
 using BalloonPlacement::coveredBy;
 using BalloonPlacement::gapBetween;
 using BalloonPlacement::hoverResult;
@@ -180,7 +182,7 @@ private slots:
         MainWindowHarness h;
         ResultsHelpers::measureTracedSquares(h, QStringLiteral("leaf.jpg"));
         QCOMPARE(h.form.Text3->text(), QStringLiteral("42.9"));
-        mirubena::ResultsList *list = h.form.resultsWindow()->list();
+        ResultsList *list = h.form.resultsWindow()->list();
         QCOMPARE(list->rows(),
                  QStringList{QStringLiteral("☆leaf.jpg 42.9ｃｍ2 （ 点の数･･841個 ）  10月22日 午後 3:05")});
         QCOMPARE(list->correctedArea(0), QStringLiteral("40.03"));

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <qpa/qwindowsysteminterface.h>
 
+using namespace mirubena;
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -70,7 +72,7 @@ private slots:
 
         QVERIFY2(!midway.isNull(), "the climb did not last until the snapshot");
         const QList<int> rows = rowsIn(midway, green);
-        const int height = mirubena::StripSurface::PixelSize.height();
+        const int height = StripSurface::PixelSize.height();
         QVERIFY(!rows.isEmpty());
         QCOMPARE(rows.last(), height - 1);       // from the bottom row up
         QVERIFY(rows.first() > height / 10);     // not yet at the top

@@ -8,10 +8,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using namespace mirubena;
+
 namespace {
 
 // A red square and a green square, outlined in black, drawn straight onto the canvas.
-void markTwoSquares(mirubena::RasterCanvas &canvas)
+void markTwoSquares(RasterCanvas &canvas)
 {
     auto square = [&](QRect r, PackedColor colour) {
         canvas.setPoint(r.topLeft());
@@ -21,8 +23,8 @@ void markTwoSquares(mirubena::RasterCanvas &canvas)
         canvas.lineTo(r.topLeft());
         canvas.floodFill(r.center(), colour);
     };
-    square(QRect(QPoint(10, 10), QPoint(110, 110)), mirubena::Packed::Red);
-    square(QRect(QPoint(200, 100), QPoint(400, 350)), mirubena::Packed::Green);
+    square(QRect(QPoint(10, 10), QPoint(110, 110)), Packed::Red);
+    square(QRect(QPoint(200, 100), QPoint(400, 350)), Packed::Green);
 }
 
 bool stripIsClear(const ProgressStrip *strip)

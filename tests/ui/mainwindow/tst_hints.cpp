@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using namespace mirubena;
+
 using BalloonPlacement::coveredBy;
 using BalloonPlacement::gapBetween;
 using BalloonPlacement::hoverResult;
@@ -39,11 +41,11 @@ private slots:
         QTest::addColumn<QSize>("window");
         QTest::addColumn<QPoint>("click");
         QTest::addColumn<QString>("hint");
-        const QSize whole(mirubena::Twips::toPixels(15240), mirubena::Twips::toPixels(10920));
+        const QSize whole(Twips::toPixels(15240), Twips::toPixels(10920));
         QTest::newRow("outside the outline: reaches the edge") << whole << QPoint(300, 300) << LeakHint;
         QTest::newRow("near the canvas's right edge") << whole << QPoint(450, 200) << LeakHint;
         QTest::newRow("at the size the window opens, by its edge")
-            << QSize(mirubena::Twips::toPixels(8115), mirubena::Twips::toPixels(7770)) << QPoint(5, 390) << LeakHint;
+            << QSize(Twips::toPixels(8115), Twips::toPixels(7770)) << QPoint(5, 390) << LeakHint;
         QTest::newRow("inside the outline") << whole << QPoint(50, 50) << QString();
     }
     // The balloon outlasts the click's release and the pointer leaving, fits
@@ -64,7 +66,7 @@ private slots:
             QVERIFY(!balloon->isVisible());
             return;
         }
-        QCOMPARE(h.form.Picture1->canvas().point(0, 0), mirubena::Packed::Red); // never blocked
+        QCOMPARE(h.form.Picture1->canvas().point(0, 0), Packed::Red); // never blocked
         QTest::mouseMove(h.form.Command7);
         QTest::qWait(1000);
         QVERIFY(balloon->isVisible());
@@ -81,7 +83,7 @@ private slots:
         QVERIFY(!balloon->isVisible());
         mark(h.form, click - QPoint(0, 3), Qt::ShiftModifier); // beside the black dot the first left
         QVERIFY(balloon->isVisible());
-        if (window.width() < mirubena::Twips::toPixels(15240)) // once is enough to see it go by itself
+        if (window.width() < Twips::toPixels(15240)) // once is enough to see it go by itself
             QTRY_VERIFY_WITH_TIMEOUT(!balloon->isVisible(), Balloon::Lifetime + 2000);
     }
 
@@ -94,7 +96,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), h.form.Picture1);
         QTest::keyClick(h.form.Picture1, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(!h.form.hintBalloon()->isVisible());
-        QCOMPARE(h.form.Picture1->canvas().point(300, 300), mirubena::Packed::White);
+        QCOMPARE(h.form.Picture1->canvas().point(300, 300), Packed::White);
     }
 
     // Squares traced by hand: the red one's inside is 29 x 29 pixels, the

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+using namespace mirubena;
+
 class TestMainWindow : public QObject
 {
     Q_OBJECT
@@ -208,8 +210,8 @@ private slots:
             QVERIFY(field->text().isEmpty());
         QVERIFY(form.Image8->isHidden());
         QCOMPARE(form.Picture1->canvas().size(), QSize(455, 399));
-        QCOMPARE(form.Picture1->canvas().point(0, 0), mirubena::Packed::White);
-        QCOMPARE(form.Picture1->canvas().point(454, 398), mirubena::Packed::White);
+        QCOMPARE(form.Picture1->canvas().point(0, 0), Packed::White);
+        QCOMPARE(form.Picture1->canvas().point(454, 398), Packed::White);
         QCOMPARE(form.Timer1->interval(), 1000);
         QVERIFY(form.Timer1->isActive());
         QCOMPARE(form.font().family(), QStringLiteral("ＭＳ ゴシック"));

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using namespace mirubena;
+
 class TestStartOver : public QObject
 {
     Q_OBJECT
@@ -41,7 +43,7 @@ private slots:
 
         QTest::mouseClick(next ? h.form.Command2 : h.form.Command3, Qt::LeftButton);
 
-        QCOMPARE(h.form.Picture1->canvas().point(5, 5), mirubena::Packed::White);
+        QCOMPARE(h.form.Picture1->canvas().point(5, 5), Packed::White);
         for (QLineEdit *field : {h.form.Text2, h.form.Text3, h.form.Text4, h.form.Text8})
             QVERIFY(field->text().isEmpty());
         QCOMPARE(h.form.Text5->text(), QStringLiteral("10"));

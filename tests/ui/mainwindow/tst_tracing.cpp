@@ -8,9 +8,11 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+using namespace mirubena;
+
 namespace {
 
-int countOf(const mirubena::RasterCanvas &canvas, PackedColor colour)
+int countOf(const RasterCanvas &canvas, PackedColor colour)
 {
     int n = 0;
     for (int y = 0; y < canvas.size().height(); ++y)
@@ -35,13 +37,13 @@ private slots:
         MainWindowHarness h;
         QTest::mousePress(h.form.Image1, Qt::LeftButton, {}, surfacePoint(100, 200));
         mouseMoveHolding(h.form.Image1, surfacePoint(101, 202), Qt::LeftButton);
-        const mirubena::RasterCanvas &canvas = h.form.Picture1->canvas();
-        QCOMPARE(canvas.point(100, 200), mirubena::Packed::Black);
-        QCOMPARE(canvas.point(101, 202), mirubena::Packed::Black);
-        QCOMPARE(countOf(canvas, mirubena::Packed::Black), 3);
+        const RasterCanvas &canvas = h.form.Picture1->canvas();
+        QCOMPARE(canvas.point(100, 200), Packed::Black);
+        QCOMPARE(canvas.point(101, 202), Packed::Black);
+        QCOMPARE(countOf(canvas, Packed::Black), 3);
         QTest::mouseRelease(h.form.Image1, Qt::LeftButton, {}, surfacePoint(101, 202));
         mouseMoveHolding(h.form.Image1, surfacePoint(150, 202), Qt::LeftButton); // the pen is up
-        QCOMPARE(countOf(canvas, mirubena::Packed::Black), 3);
+        QCOMPARE(countOf(canvas, Packed::Black), 3);
     }
 
     void rightDragOnTheLoadViewDrawsOneStraightEdge()
@@ -51,13 +53,13 @@ private slots:
         mouseMoveHolding(h.form.Image1, surfacePoint(150, 300), Qt::RightButton);
         mouseMoveHolding(h.form.Image1, surfacePoint(300, 20), Qt::RightButton);
         QTest::mouseRelease(h.form.Image1, Qt::RightButton, {}, surfacePoint(200, 150));
-        const mirubena::RasterCanvas &canvas = h.form.Picture1->canvas();
-        QCOMPARE(canvas.point(100, 100), mirubena::Packed::Black);
-        QCOMPARE(canvas.point(150, 125), mirubena::Packed::Black); // on the straight line
-        QCOMPARE(canvas.point(200, 150), mirubena::Packed::Black);
-        QCOMPARE(canvas.point(150, 300), mirubena::Packed::White); // the pointer's path left nothing
-        QCOMPARE(canvas.point(300, 20), mirubena::Packed::White);
-        QCOMPARE(countOf(canvas, mirubena::Packed::Black), 101);
+        const RasterCanvas &canvas = h.form.Picture1->canvas();
+        QCOMPARE(canvas.point(100, 100), Packed::Black);
+        QCOMPARE(canvas.point(150, 125), Packed::Black); // on the straight line
+        QCOMPARE(canvas.point(200, 150), Packed::Black);
+        QCOMPARE(canvas.point(150, 300), Packed::White); // the pointer's path left nothing
+        QCOMPARE(canvas.point(300, 20), Packed::White);
+        QCOMPARE(countOf(canvas, Packed::Black), 101);
     }
 
     void movesWithBothButtonsDrawNothing()
@@ -66,7 +68,7 @@ private slots:
         QTest::mousePress(h.form.Image1, Qt::LeftButton, {}, surfacePoint(10, 10));
         mouseMoveHolding(h.form.Image1, surfacePoint(60, 60), Qt::LeftButton | Qt::RightButton);
         mouseMoveHolding(h.form.Picture1, surfacePoint(90, 10), Qt::LeftButton | Qt::RightButton);
-        QCOMPARE(countOf(h.form.Picture1->canvas(), mirubena::Packed::Black), 1);
+        QCOMPARE(countOf(h.form.Picture1->canvas(), Packed::Black), 1);
     }
 
     void strokesOnTheCanvasItself()
@@ -76,7 +78,7 @@ private slots:
         mouseMoveHolding(h.form.Picture1, surfacePoint(25, 5), Qt::LeftButton);
         QTest::mouseRelease(h.form.Picture1, Qt::LeftButton, {}, surfacePoint(25, 5));
         mouseMoveHolding(h.form.Picture1, surfacePoint(25, 50), Qt::LeftButton); // the pen is up
-        QCOMPARE(countOf(h.form.Picture1->canvas(), mirubena::Packed::Black), 21);
+        QCOMPARE(countOf(h.form.Picture1->canvas(), Packed::Black), 21);
     }
 
     // Marking clicks on a canvas holding one square traced on the load view.
@@ -88,13 +90,13 @@ private slots:
         QTest::addColumn<int>("outsideColour");
         const int shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
         QTest::newRow("shift inside: red")
-            << shift << QPoint(50, 50) << int(mirubena::Packed::Red) << int(mirubena::Packed::White);
+            << shift << QPoint(50, 50) << int(Packed::Red) << int(Packed::White);
         QTest::newRow("ctrl inside: green")
-            << ctrl << QPoint(50, 50) << int(mirubena::Packed::Green) << int(mirubena::Packed::White);
+            << ctrl << QPoint(50, 50) << int(Packed::Green) << int(Packed::White);
         QTest::newRow("shift outside: background red to the edges")
-            << shift << QPoint(300, 300) << int(mirubena::Packed::White) << int(mirubena::Packed::Red);
+            << shift << QPoint(300, 300) << int(Packed::White) << int(Packed::Red);
         QTest::newRow("plain click: no marking")
-            << 0 << QPoint(50, 50) << int(mirubena::Packed::White) << int(mirubena::Packed::White);
+            << 0 << QPoint(50, 50) << int(Packed::White) << int(Packed::White);
     }
     void marking()
     {
@@ -106,12 +108,12 @@ private slots:
         traceSquare(h.form.Image1, QRect(QPoint(20, 20), QPoint(80, 80)));
         QTest::mouseClick(h.form.Picture1, Qt::LeftButton, Qt::KeyboardModifiers(modifiers),
                           surfacePoint(click.x(), click.y()));
-        const mirubena::RasterCanvas &canvas = h.form.Picture1->canvas();
-        QCOMPARE(canvas.point(click.x(), click.y()), mirubena::Packed::Black); // the dot after every press
+        const RasterCanvas &canvas = h.form.Picture1->canvas();
+        QCOMPARE(canvas.point(click.x(), click.y()), Packed::Black); // the dot after every press
         QCOMPARE(canvas.point(30, 70), insideColour);
         QCOMPARE(canvas.point(0, 0), outsideColour);
         QCOMPARE(canvas.point(454, 398), outsideColour);
-        QCOMPARE(canvas.point(20, 60), mirubena::Packed::Black);
+        QCOMPARE(canvas.point(20, 60), Packed::Black);
     }
 
     // Up and down clicks on the real control, starting from a typed Text1.
@@ -149,8 +151,8 @@ private slots:
             QTest::mouseClick(h.form.UpDown1->upButton(), Qt::LeftButton);
         QCOMPARE(h.form.Text1->text(), QStringLiteral("5"));
         QTest::mouseClick(h.form.Image1, Qt::LeftButton, {}, surfacePoint(100, 100));
-        QCOMPARE(h.form.Picture1->canvas().point(102, 100), mirubena::Packed::Black);
-        QCOMPARE(h.form.Picture1->canvas().point(100, 98), mirubena::Packed::Black);
+        QCOMPARE(h.form.Picture1->canvas().point(102, 100), Packed::Black);
+        QCOMPARE(h.form.Picture1->canvas().point(100, 98), Packed::Black);
     }
 };
 

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using namespace mirubena;
+
 using BalloonPlacement::coveredBy;
 using BalloonPlacement::gapBetween;
 using BalloonPlacement::inWindow;
@@ -23,27 +25,27 @@ private slots:
     void ctrlZStepsBackCtrlYAndCtrlShiftZForward()
     {
         ActiveMainWindow h;
-        const mirubena::RasterCanvas &canvas = h.form.Picture1->canvas();
+        const RasterCanvas &canvas = h.form.Picture1->canvas();
         traceSquare(h.form.Image1, QRect(QPoint(20, 20), QPoint(80, 80)));
         mark(h.form, QPoint(50, 50), Qt::ShiftModifier);
-        QCOMPARE(canvas.point(30, 30), mirubena::Packed::Red);
+        QCOMPARE(canvas.point(30, 30), Packed::Red);
 
         key(h.form, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(canvas.point(30, 30), mirubena::Packed::White);
-        QCOMPARE(canvas.point(50, 50), mirubena::Packed::White); // the fill's dot went with it
-        QCOMPARE(canvas.point(20, 50), mirubena::Packed::Black);
+        QCOMPARE(canvas.point(30, 30), Packed::White);
+        QCOMPARE(canvas.point(50, 50), Packed::White); // the fill's dot went with it
+        QCOMPARE(canvas.point(20, 50), Packed::Black);
         QCOMPARE(shownAt(h.form.Picture1, QPoint(20, 50)), qRgb(0, 0, 0) & RGB_MASK);
         key(h.form, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(canvas.point(20, 50), mirubena::Packed::White);
+        QCOMPARE(canvas.point(20, 50), Packed::White);
         QCOMPARE(shownAt(h.form.Picture1, QPoint(20, 50)), qRgb(255, 255, 255) & RGB_MASK);
         key(h.form, Qt::Key_Z, Qt::ControlModifier); // nothing more to undo
-        QCOMPARE(canvas.point(20, 50), mirubena::Packed::White);
+        QCOMPARE(canvas.point(20, 50), Packed::White);
 
         key(h.form, Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(canvas.point(20, 50), mirubena::Packed::Black);
-        QCOMPARE(canvas.point(30, 30), mirubena::Packed::White);
+        QCOMPARE(canvas.point(20, 50), Packed::Black);
+        QCOMPARE(canvas.point(30, 30), Packed::White);
         key(h.form, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(canvas.point(30, 30), mirubena::Packed::Red);
+        QCOMPARE(canvas.point(30, 30), Packed::Red);
         QCOMPARE(shownAt(h.form.Picture1, QPoint(30, 30)), qRgb(255, 0, 0) & RGB_MASK);
     }
 
@@ -58,7 +60,7 @@ private slots:
         traceSquare(h.form.Image1, QRect(QPoint(20, 20), QPoint(80, 80)));
         mark(h.form, QPoint(50, 50), Qt::ControlModifier);
         key(h.form, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(h.form.Picture1->canvas().point(30, 30), mirubena::Packed::White);
+        QCOMPARE(h.form.Picture1->canvas().point(30, 30), Packed::White);
         QCOMPARE(h.form.Text5->text(), QStringLiteral("105"));
     }
 
@@ -76,7 +78,7 @@ private slots:
         QTest::mouseClick(h.form.findChild<QPushButton *>(command), Qt::LeftButton);
         key(h.form, Qt::Key_Z, Qt::ControlModifier);
         key(h.form, Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(h.form.Picture1->canvas().point(20, 50), mirubena::Packed::White);
+        QCOMPARE(h.form.Picture1->canvas().point(20, 50), Packed::White);
     }
 
     // Counting reads the canvas only: an undo after it still finds the fill,
@@ -89,8 +91,8 @@ private slots:
         QTest::mouseClick(h.form.Command1, Qt::LeftButton);
         QCOMPARE(h.form.Text4->text(), QStringLiteral("841")); // 22..78: 29 even columns and rows
         key(h.form, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(h.form.Picture1->canvas().point(30, 30), mirubena::Packed::White);
-        QCOMPARE(h.form.Picture1->canvas().point(20, 50), mirubena::Packed::Black);
+        QCOMPARE(h.form.Picture1->canvas().point(30, 30), Packed::White);
+        QCOMPARE(h.form.Picture1->canvas().point(20, 50), Packed::Black);
         QCOMPARE(h.form.Text4->text(), QStringLiteral("841"));
     }
 

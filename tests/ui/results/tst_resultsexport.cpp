@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+using namespace mirubena;
+
 using ResultsHelpers::calculate;
 using ResultsHelpers::inActiveResultsWindow;
 

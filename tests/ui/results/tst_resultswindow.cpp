@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+using namespace mirubena;
+
 using ResultsHelpers::calculate;
 using ResultsHelpers::inResultsWindow;
 
@@ -223,7 +225,7 @@ private slots:
         QFETCH(int, counted);
         QFETCH(QStringList, fileAfter);
         if (steps.at(1) == u"load") // a data file from an earlier run
-            QVERIFY(mirubena::DataFile::append(zelk(), {record(QStringLiteral("old.jpg"))}).ok());
+            QVERIFY(DataFile::append(zelk(), {record(QStringLiteral("old.jpg"))}).ok());
         Harness h;
         for (const QString &step : steps) {
             if (step.startsWith(u"calc "))
@@ -244,7 +246,7 @@ private slots:
         QStringList lines;
         for (const QString &file : fileAfter)
             lines.append(record(file));
-        QCOMPARE(mirubena::DataFile::load(zelk())->lines, lines);
+        QCOMPARE(DataFile::load(zelk())->lines, lines);
     }
 
     // データ保存 writes the whole list, as often as it is pressed, and says
@@ -273,9 +275,8 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), Form3::NoticeMilliseconds + 2000);
         });
         QVERIFY(h.env.messages.isEmpty());
-        QCOMPARE(
-            mirubena::DataFile::load(zelk())->lines,
-            (QStringList{"old", record(QStringLiteral("a.jpg")), record(QStringLiteral("b.jpg")), "old"}));
+        QCOMPARE(DataFile::load(zelk())->lines, (QStringList{"old", record(QStringLiteral("a.jpg")),
+                                                             record(QStringLiteral("b.jpg")), "old"}));
     }
 
     // Loaded rows are in the file already, and a save saves everything: no
@@ -345,7 +346,7 @@ private slots:
             QTest::mouseClick(results->Command5, Qt::LeftButton);
             const QAbstractItemModel *model = results->List1->model();
             QCOMPARE(model->data(model->index(0, 0)).toString(),
-                     QString(mirubena::ResultsList::ShownCharacters, u'x') + QChar(0x2026));
+                     QString(ResultsList::ShownCharacters, u'x') + QChar(0x2026));
             QCOMPARE(model->data(model->index(1, 0)).toString(), QStringLiteral("short"));
             QCOMPARE(results->list()->rows().first().size(), huge.size());
             QTest::mouseClick(results->Command3, Qt::LeftButton);
@@ -431,8 +432,8 @@ private slots:
             QTest::keyClick(results->Command1, Qt::Key_Space);
             QTest::keyClick(results->Command1, Qt::Key_Space);
         });
-        const mirubena::SheetRow row{"leaf.jpg", "12.3", "2456"};
-        QCOMPARE(h.form.tableSheet().rows, (QList<mirubena::SheetRow>{row, row}));
+        const SheetRow row{"leaf.jpg", "12.3", "2456"};
+        QCOMPARE(h.form.tableSheet().rows, (QList<SheetRow>{row, row}));
         QCOMPARE(h.env.recordingPrinter.documents.size(), 2); // one document per press
     }
 

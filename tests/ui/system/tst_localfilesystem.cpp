@@ -11,6 +11,8 @@
 #include <unistd.h>
 #endif
 
+using namespace mirubena;
+
 class TestLocalFileSystem : public QObject
 {
     Q_OBJECT

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace mirubena;
+
 class TestStartFolder : public QObject
 {
     Q_OBJECT

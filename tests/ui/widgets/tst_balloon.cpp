@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QWidget>
 
+using namespace mirubena;
+
 class TestBalloon : public QObject
 {
     Q_OBJECT
