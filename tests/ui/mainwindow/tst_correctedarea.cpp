@@ -25,11 +25,7 @@
 
 using namespace mirubena;
 
-using BalloonPlacement::coveredBy;
-using BalloonPlacement::gapBetween;
-using BalloonPlacement::hoverResult;
-using BalloonPlacement::inWindow;
-using BalloonPlacement::lineBrokenBy;
+using namespace BalloonPlacement;
 
 namespace {
 

@@ -15,11 +15,7 @@
 
 using namespace mirubena;
 
-using BalloonPlacement::coveredBy;
-using BalloonPlacement::gapBetween;
-using BalloonPlacement::hoverResult;
-using BalloonPlacement::inWindow;
-using BalloonPlacement::lineBrokenBy;
+using namespace BalloonPlacement;
 
 namespace {
 
@@ -28,6 +24,17 @@ const QString LeakHint =
 const QString SmallReferenceHint =
     QStringLiteral("基準の図形が小さいので、\n結果はあまり正確ではありません。\n"
                    "基準の図形を大きくすると、\nもっと正確になります。");
+
+// A red square traced and marked at `redDot`, the green square 100..160
+// marked at (131, 131), and both counted.
+void countSquares(Form1 &form, QRect red, QPoint redDot)
+{
+    traceSquare(form.Image1, red);
+    mark(form, redDot, Qt::ShiftModifier);
+    traceSquare(form.Image1, QRect(QPoint(100, 100), QPoint(160, 160)));
+    mark(form, QPoint(131, 131), Qt::ControlModifier);
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+}
 
 } // namespace
 
@@ -109,11 +116,7 @@ private slots:
     void resultBoxExplainsTheResult()
     {
         ActiveMainWindow h;
-        traceSquare(h.form.Image1, QRect(QPoint(10, 10), QPoint(40, 40)));
-        mark(h.form, QPoint(25, 25), Qt::ShiftModifier);
-        traceSquare(h.form.Image1, QRect(QPoint(100, 100), QPoint(160, 160)));
-        mark(h.form, QPoint(131, 131), Qt::ControlModifier);
-        QTest::mouseClick(h.form.Command1, Qt::LeftButton);
+        countSquares(h.form, QRect(QPoint(10, 10), QPoint(40, 40)), QPoint(25, 25));
         QCOMPARE(h.form.Text4->text(), QStringLiteral("196"));
         QCOMPARE(h.form.Text2->text(), QStringLiteral("841"));
         QCOMPARE(h.form.lastHint(), QString());
@@ -141,11 +144,7 @@ private slots:
     void smallReferenceIsPointedOut()
     {
         ActiveMainWindow h;
-        traceSquare(h.form.Image1, QRect(QPoint(10, 10), QPoint(24, 24)));
-        mark(h.form, QPoint(17, 17), Qt::ShiftModifier);
-        traceSquare(h.form.Image1, QRect(QPoint(100, 100), QPoint(160, 160)));
-        mark(h.form, QPoint(131, 131), Qt::ControlModifier);
-        QTest::mouseClick(h.form.Command1, Qt::LeftButton);
+        countSquares(h.form, QRect(QPoint(10, 10), QPoint(24, 24)), QPoint(17, 17));
         QCOMPARE(h.form.Text4->text(), QStringLiteral("36"));
         QCOMPARE(h.form.lastHint(), SmallReferenceHint);
         // Near the count it is about, over no instruction (③ and its notes

@@ -13,9 +13,7 @@
 
 using namespace mirubena;
 
-using BalloonPlacement::coveredBy;
-using BalloonPlacement::gapBetween;
-using BalloonPlacement::inWindow;
+using namespace BalloonPlacement;
 
 class TestUndo : public QObject
 {
