@@ -87,7 +87,12 @@ measure() {
     sleep 0.5
 }
 
-click $((mx + Command7_x)) $((my + Command7_y))       # 読み込み
+# 読み込み, clicked once more if no chooser opened in five seconds: on a
+# loaded machine Wine can drop a click that comes while the resized window
+# is still settling.
+click $((mx + Command7_x)) $((my + Command7_y))
+for _ in $(seq 50); do xdotool search --name "^画像指定\$" >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool search --name "^画像指定\$" >/dev/null 2>&1 || click $((mx + Command7_x)) $((my + Command7_y))
 choose 1                                              # leaf.bmp
 measure
 import -window root "$shots/wine-main.png"
