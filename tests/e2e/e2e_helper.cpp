@@ -41,9 +41,6 @@
 
 using namespace mirubena;
 
-using LayoutPrint::printCentre;
-using LayoutPrint::printSurfaceOrigin;
-
 namespace {
 
 int printLayout(int argc, char *argv[])
@@ -51,27 +48,7 @@ int printLayout(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     DesktopEnvironment env;
-    Form1 main(env);
-    printSurfaceOrigin("Image1", main.Image1);
-    printSurfaceOrigin("Picture1", main.Picture1);
-    printCentre("Command7", main.Command7);
-    printCentre("Command1", main.Command1);
-    printCentre("Command8", main.Command8);
-    printCentre("Command4", main.Command4);
-    printCentre("Command3", main.Command3);
-    printCentre("Text3", main.Text3);
-    printCentre("Label1", main.Label1);
-    const QPoint strip = main.Picture3->mapTo(&main, QPoint(0, 0));
-    std::printf("Picture3_x=%d Picture3_y=%d\n", strip.x(), strip.y());
-    std::printf("Picture3_w=%d Picture3_h=%d\n", main.Picture3->width(), main.Picture3->height());
-    std::printf("Picture1_w=%d Picture1_h=%d\n", main.Picture1->surfaceRect().width(),
-                main.Picture1->surfaceRect().height());
-    TableSheet sheet;
-    Form3 results(
-        env, sheet, [] { return SheetRow{}; }, nullptr);
-    printCentre("Form3_Command3", results.Command3);
-    printCentre("Form3_Command2", results.Command2);
-    printCentre("Form3_Command5", results.Command5);
+    LayoutPrint::printWindows(env);
     return 0;
 }
 

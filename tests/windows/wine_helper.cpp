@@ -27,27 +27,12 @@
 
 using namespace mirubena;
 
-using LayoutPrint::printCentre;
-using LayoutPrint::printSurfaceOrigin;
-
 namespace {
 
 int printLayout(const QString &folder)
 {
     DesktopEnvironment env;
-    Form1 main(env);
-    printSurfaceOrigin("Image1", main.Image1);
-    printSurfaceOrigin("Picture1", main.Picture1);
-    printCentre("Command7", main.Command7);
-    printCentre("Command1", main.Command1);
-    printCentre("Command8", main.Command8);
-    printCentre("Command2", main.Command2);
-    printCentre("Command4", main.Command4);
-    TableSheet sheet;
-    Form3 results(
-        env, sheet, [] { return SheetRow{}; }, nullptr);
-    printCentre("Form3_Command3", results.Command3);
-    printCentre("Form3_Command2", results.Command2);
+    LayoutPrint::printWindows(env);
     // The chooser opens in the current folder.
     if (!QDir::setCurrent(folder))
         return 1;
