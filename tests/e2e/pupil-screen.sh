@@ -32,12 +32,7 @@ away() { xdotool mousemove --sync $((mx + Label1_x)) $((my + Label1_y)); }   # o
 shot 1-start >/dev/null
 
 # ① 読み込み and the chooser: the load view shows the picture.
-click $((mx + Command7_x)) $((my + Command7_y))
-chooser=$(window_of "画像指定") || fail "the chooser did not open"
-sleep 0.5
-xdotool windowfocus --sync "$chooser" 2>/dev/null
-xdotool key Tab Tab Down Return
-sleep 0.8
+load_first_picture
 away
 s=$(shot 2-loaded)
 [ "$(count "$s" c83c3c $((lx + 40)) $((ly + 40)) 100 100)" -gt 9000 ] || fail "the load view does not show the red square"

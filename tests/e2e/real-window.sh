@@ -19,42 +19,11 @@ xdotool windowsize "$main" 1020 730
 sleep 0.5
 read -r mx my < <(origin_of "$main")
 
-# ① 読み込み (Command7), then the chooser: Tab to the file list, first file, Enter.
-click $((mx + Command7_x)) $((my + Command7_y))
-chooser=$(window_of "画像指定") || fail "the chooser did not open"
-sleep 0.5
-"$helper" grab "$shots/e2e-chooser.png"
-xdotool windowfocus --sync "$chooser" 2>/dev/null
-xdotool key Tab Tab Down Return
-sleep 0.8
-xdotool search --name "^画像指定\$" >/dev/null 2>&1 && fail "the chooser did not load the picture"
+# ① 読み込み and the chooser's first file.
+load_first_picture "$shots/e2e-chooser.png"
 
-# ② The reference square, traced one pixel outside its edge with the left button.
-lx=$((mx + Image1_x)) ly=$((my + Image1_y))
-xdotool mousemove --sync $((lx + 39)) $((ly + 39)) mousedown 1
-for corner in "140 39" "140 140" "39 140" "39 39"; do
-    set -- $corner
-    xdotool mousemove --sync $((lx + $1)) $((ly + $2))
-    sleep 0.05
-done
-xdotool mouseup 1
-# ③ The leaf, with right-button straight edges.
-for edge in "219 99 400 99" "400 99 400 340" "400 340 219 340" "219 340 219 99"; do
-    set -- $edge
-    # No --sync here: each edge starts where the last ended, and a move to
-    # where the pointer already is never reports back.
-    xdotool mousemove $((lx + $1)) $((ly + $2)) mousedown 3
-    sleep 0.05
-    xdotool mousemove $((lx + $3)) $((ly + $4))
-    sleep 0.05
-    xdotool mouseup 3
-done
-# Marking on the canvas: Shift red, Ctrl green, at odd pixels so the black
-# dot each click leaves falls between the grid points.
-cx=$((mx + Picture1_x)) cy=$((my + Picture1_y))
-xdotool mousemove --sync $((cx + 91)) $((cy + 91)) keydown shift click 1 keyup shift
-xdotool mousemove --sync $((cx + 301)) $((cy + 201)) keydown ctrl click 1 keyup ctrl
-sleep 0.3
+# ② ③ The reference square and the leaf, traced and marked.
+trace_and_mark 0.05
 
 click $((mx + Command1_x)) $((my + Command1_y))   # 処理開始
 click $((mx + Command8_x)) $((my + Command8_y))   # 計算を実施

@@ -11,6 +11,11 @@
 #   window_of TITLE            waits for a window titled exactly so: its id
 #   origin_of WINDOW           its top left corner on the screen: "X Y"
 #   click X Y                  a left click there, then a moment to react
+#   load_first_picture [SHOT]  読み込み, and the chooser's first file taken
+#                              with the keys (a screenshot of the open chooser
+#                              to SHOT)
+#   trace_and_mark PAUSE       the reference square and the leaf of the test
+#                              picture traced and marked in the main window
 
 need_tools() {
     local tool
@@ -85,3 +90,48 @@ window_of() {
 
 origin_of() { eval "$(xdotool getwindowgeometry --shell "$1")"; echo "$X $Y"; }
 click() { xdotool mousemove --sync "$1" "$2" click 1; sleep 0.3; }
+
+# In the main window at $mx $my: 読み込み (Command7), then in the chooser Tab
+# to the file list, the first file, Enter; the chooser must close.
+load_first_picture() {
+    local chooser
+    click $((mx + Command7_x)) $((my + Command7_y))
+    chooser=$(window_of "画像指定") || fail "the chooser did not open"
+    sleep 0.5
+    [ -z "${1-}" ] || "$helper" grab "$1"
+    xdotool windowfocus --sync "$chooser" 2>/dev/null
+    xdotool key Tab Tab Down Return
+    sleep 0.8
+    ! xdotool search --name "^画像指定\$" >/dev/null 2>&1 || fail "the chooser did not load the picture"
+}
+
+# In the main window at $mx $my, laid out as prepare_picture_and_layout reads
+# it: the reference square traced one pixel outside its edge with the left
+# button, the leaf with right-button straight edges, PAUSE seconds between
+# moves; then on the canvas Shift red and Ctrl green, at odd pixels so the
+# black dot each click leaves falls between the grid points.
+trace_and_mark() {
+    local pause=$1 lx=$((mx + Image1_x)) ly=$((my + Image1_y)) cx=$((mx + Picture1_x)) cy=$((my + Picture1_y))
+    xdotool mousemove --sync $((lx + 39)) $((ly + 39)) mousedown 1
+    for corner in "140 39" "140 140" "39 140" "39 39"; do
+        set -- $corner
+        xdotool mousemove --sync $((lx + $1)) $((ly + $2))
+        sleep "$pause"
+    done
+    xdotool mouseup 1
+    for edge in "219 99 400 99" "400 99 400 340" "400 340 219 340" "219 340 219 99"; do
+        set -- $edge
+        # No --sync here: each edge starts where the last ended, and a move to
+        # where the pointer already is never reports back.
+        xdotool mousemove $((lx + $1)) $((ly + $2)) mousedown 3
+        sleep "$pause"
+        xdotool mousemove $((lx + $3)) $((ly + $4))
+        sleep "$pause"
+        xdotool mouseup 3
+    done
+    sleep 0.3
+    xdotool mousemove --sync $((cx + 91)) $((cy + 91)) keydown shift click 1 keyup shift
+    sleep 0.3
+    xdotool mousemove --sync $((cx + 301)) $((cy + 201)) keydown ctrl click 1 keyup ctrl
+    sleep 0.3
+}

@@ -60,27 +60,8 @@ choose() {
 
 # Traces the square and the leaf, marks them, counts and calculates.
 measure() {
-    local lx=$((mx + Image1_x)) ly=$((my + Image1_y)) cx=$((mx + Picture1_x)) cy=$((my + Picture1_y))
-    xdotool mousemove --sync $((lx + 39)) $((ly + 39)) mousedown 1
-    for corner in "140 39" "140 140" "39 140" "39 39"; do
-        set -- $corner
-        xdotool mousemove --sync $((lx + $1)) $((ly + $2))
-        sleep 0.1
-    done
-    xdotool mouseup 1
-    for edge in "219 99 400 99" "400 99 400 340" "400 340 219 340" "219 340 219 99"; do
-        set -- $edge
-        xdotool mousemove $((lx + $1)) $((ly + $2)) mousedown 3
-        sleep 0.1
-        xdotool mousemove $((lx + $3)) $((ly + $4))
-        sleep 0.1
-        xdotool mouseup 3
-    done
-    sleep 0.3
-    xdotool mousemove --sync $((cx + 91)) $((cy + 91)) keydown shift click 1 keyup shift
-    sleep 0.3
-    xdotool mousemove --sync $((cx + 301)) $((cy + 201)) keydown ctrl click 1 keyup ctrl
-    sleep 0.5
+    trace_and_mark 0.1
+    sleep 0.2
     click $((mx + Command1_x)) $((my + Command1_y))   # 処理開始
     sleep 2                                           # the strip climbs the stem
     click $((mx + Command8_x)) $((my + Command8_y))   # 計算を実施
