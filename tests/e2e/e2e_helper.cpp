@@ -20,6 +20,7 @@
 //                            or control of the panel; prints where it is
 #include "core/results/TableSheet.h"
 #include "support/LayoutPrint.h"
+#include "support/TestPictures.h"
 #include "ui/mainwindow/Form1.h"
 #include "ui/results/Form3.h"
 #include "ui/system/DesktopEnvironment.h"
@@ -32,7 +33,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
@@ -148,13 +148,7 @@ int main(int argc, char *argv[])
     const QByteArray mode = argv[1];
     const QString file = QString::fromLocal8Bit(argv[2]);
     if (mode == "picture") {
-        QImage picture(455, 399, QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        QPainter painter(&picture);
-        painter.fillRect(QRect(40, 40, 100, 100), QColor(200, 60, 60));
-        painter.fillRect(QRect(220, 100, 180, 240), QColor(60, 160, 60));
-        painter.end();
-        return picture.save(file, "BMP") ? 0 : 1;
+        return TestPictures::squareAndLeaf().save(file, "BMP") ? 0 : 1;
     }
     QGuiApplication app(argc, argv);
     QScreen *screen = QGuiApplication::primaryScreen();

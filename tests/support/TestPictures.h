@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QPainter>
 #include <QtEndian>
 
-// Picture files made byte by byte for the tests that load pictures; Qt Core
-// only, so the tests of the rules can use them without any widget.
+// Pictures for the tests that load them; Qt Core and Gui only, so the tests
+// of the rules can use them without any widget.
 namespace TestPictures {
 
 // A bitmap header that claims 60000 x 60000 pixels, far past the reader's
@@ -23,6 +26,19 @@ inline QByteArray hugeBmpHeader()
     h[26] = 1;
     h[28] = 24;
     return h + QByteArray(16, '\x7f');
+}
+
+// The real-window tests' picture, the load view's size: a reference square
+// at 40..139 and a leaf, a rectangle at 220..399 x 100..339, on white.
+inline QImage squareAndLeaf()
+{
+    QImage picture(455, 399, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.fillRect(QRect(40, 40, 100, 100), QColor(200, 60, 60));
+    painter.fillRect(QRect(220, 100, 180, 240), QColor(60, 160, 60));
+    painter.end();
+    return picture;
 }
 
 } // namespace TestPictures

@@ -9,6 +9,7 @@
 //                                chooser's file rows as it lists FOLDER
 #include "core/results/TableSheet.h"
 #include "support/LayoutPrint.h"
+#include "support/TestPictures.h"
 #include "ui/chooser/Form2.h"
 #include "ui/mainwindow/Form1.h"
 #include "ui/results/Form3.h"
@@ -20,7 +21,6 @@
 #include <QDir>
 #include <QImage>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 
 #include <cstdio>
@@ -49,12 +49,7 @@ int printLayout(const QString &folder)
 
 int writePictures(const QString &folder)
 {
-    QImage picture(455, 399, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.fillRect(QRect(40, 40, 100, 100), QColor(200, 60, 60));
-    painter.fillRect(QRect(220, 100, 180, 240), QColor(60, 160, 60));
-    painter.end();
+    const QImage picture = TestPictures::squareAndLeaf();
     const QDir dir(folder);
     return picture.save(dir.filePath(QStringLiteral("leaf.bmp")), "BMP") &&
                    picture.save(dir.filePath(QStringLiteral("leaf.jpg")), "JPEG", 95)
