@@ -15,24 +15,6 @@ namespace mirubena {
 
 namespace {
 
-// Why a picture did not load, each with its own message.
-enum class PictureProblem {
-    None,
-    NotFound,     // no such file (also one deleted after it was listed)
-    NoAccess,     // there, but may not be read
-    NotPicture,   // no format Qt knows
-    Damaged,      // a known format whose data cannot be decoded
-    TooLarge,     // the decoded image would pass the reader's allocation limit
-    TooManyScans, // a JPEG split into more scans than MaxJpegScans
-    EndsEarly,    // cut short, as a copy stopped half-way leaves it
-};
-
-struct LoadedPicture
-{
-    QImage image;                                  // null when the file could not be decoded
-    PictureProblem problem = PictureProblem::None; // why, for the message
-};
-
 // Bytes of the largest image the reader will allocate, at four bytes a
 // pixel. Qt's JPEG reader decodes at 1/2, 1/4 or 1/8 scale, the smallest that
 // still covers the requested size; other formats are decoded whole and shrunk
@@ -115,63 +97,21 @@ bool startsLikeJpeg(QIODevice *device)
     return device->peek(2) == QByteArrayLiteral("\xFF\xD8");
 }
 
-LoadedPicture read(QIODevice *device, QSize decodedSize)
-{
-    if (startsLikeJpeg(device)) {
-        const qint64 start = device->pos();
-        const JpegWalk walk = walkJpeg(*device);
-        if (walk.scans > MaxJpegScans)
-            return {{}, PictureProblem::TooManyScans};
-        if (!walk.reachedEnd)
-            return {{}, PictureProblem::EndsEarly};
-        if (!device->seek(start))
-            return {{}, PictureProblem::Damaged};
-    }
-
-    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
-    const BitmapHeader bitmap = bitmapHeader(device);
-    if (limit > 0 && qint64(bitmap.size.width()) * bitmap.size.height() * 4 > limit)
-        return {{}, PictureProblem::TooLarge};
-    if (bitmap.bytesNeeded > 0 && !device->isSequential() &&
-        device->size() - device->pos() < bitmap.bytesNeeded)
-        return {{}, PictureProblem::EndsEarly};
-
-    QImageReader reader(device);
-    reader.setAutoTransform(true);
-    if (!reader.canRead())
-        return {{}, PictureProblem::NotPicture};
-    const QSize stored = reader.size(); // before the camera's rotation
-    if (stored.isValid() && limit > 0 && decodedBytes(reader, stored, decodedSize) > limit)
-        return {{}, PictureProblem::TooLarge};
-    // A reader that cannot decode at a reduced size would shrink the picture
-    // itself, and shrinking blends in the transparency that opaque() is there
-    // to ignore; such pictures are shrunk below, once they are opaque.
-    if (decodedSize.isValid() && reader.supportsOption(QImageIOHandler::ScaledSize)) {
-        // The scaled size applies before the rotation: a picture turned a
-        // quarter is decoded with its sides swapped, to come out upright.
-        const bool quarterTurn = reader.transformation() & QImageIOHandler::TransformationRotate90;
-        reader.setScaledSize(quarterTurn ? decodedSize.transposed() : decodedSize);
-    }
-    const bool bitmapFormat = isBitmap(reader.format());
-    LoadedPicture loaded;
-    loaded.image = reader.read();
-    if (loaded.image.isNull()) {
-        loaded.problem = reader.error() == QImageReader::UnsupportedFormatError ? PictureProblem::NotPicture
-                                                                                : PictureProblem::Damaged;
-        return loaded;
-    }
-    loaded.image = opaque(loaded.image, bitmapFormat);
-    if (decodedSize.isValid() && loaded.image.size() != decodedSize)
-        loaded.image = loaded.image.scaled(decodedSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return loaded;
-}
+// Why a picture did not load, each with its own message.
+enum class PictureProblem {
+    NotFound,     // no such file (also one deleted after it was listed)
+    NoAccess,     // there, but may not be read
+    NotPicture,   // no format Qt knows
+    Damaged,      // a known format whose data cannot be decoded
+    TooLarge,     // the decoded image would pass the reader's allocation limit
+    TooManyScans, // a JPEG split into more scans than MaxJpegScans
+    EndsEarly,    // cut short, as a copy stopped half-way leaves it
+};
 
 // The message box text for a problem with the named file.
 QString message(PictureProblem problem, const QString &fileName)
 {
     switch (problem) {
-    case PictureProblem::None:
-        return {};
     case PictureProblem::NotFound:
         return QStringLiteral("「%1」が見つかりません。消されたか、名前が変わった可能性があります")
             .arg(fileName);
@@ -204,11 +144,53 @@ Failure failure(PictureProblem problem, const QString &fileName)
     return Failure{message(problem, fileName)};
 }
 
-Outcome<QImage> outcome(const LoadedPicture &loaded, const QString &fileName)
+Outcome<QImage> read(QIODevice *device, QSize decodedSize, const QString &fileName)
 {
-    if (loaded.image.isNull())
-        return failure(loaded.problem, fileName);
-    return loaded.image;
+    if (startsLikeJpeg(device)) {
+        const qint64 start = device->pos();
+        const JpegWalk walk = walkJpeg(*device);
+        if (walk.scans > MaxJpegScans)
+            return failure(PictureProblem::TooManyScans, fileName);
+        if (!walk.reachedEnd)
+            return failure(PictureProblem::EndsEarly, fileName);
+        if (!device->seek(start))
+            return failure(PictureProblem::Damaged, fileName);
+    }
+
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    const BitmapHeader bitmap = bitmapHeader(device);
+    if (limit > 0 && qint64(bitmap.size.width()) * bitmap.size.height() * 4 > limit)
+        return failure(PictureProblem::TooLarge, fileName);
+    if (bitmap.bytesNeeded > 0 && !device->isSequential() &&
+        device->size() - device->pos() < bitmap.bytesNeeded)
+        return failure(PictureProblem::EndsEarly, fileName);
+
+    QImageReader reader(device);
+    reader.setAutoTransform(true);
+    if (!reader.canRead())
+        return failure(PictureProblem::NotPicture, fileName);
+    const QSize stored = reader.size(); // before the camera's rotation
+    if (stored.isValid() && limit > 0 && decodedBytes(reader, stored, decodedSize) > limit)
+        return failure(PictureProblem::TooLarge, fileName);
+    // A reader that cannot decode at a reduced size would shrink the picture
+    // itself, and shrinking blends in the transparency that opaque() is there
+    // to ignore; such pictures are shrunk below, once they are opaque.
+    if (decodedSize.isValid() && reader.supportsOption(QImageIOHandler::ScaledSize)) {
+        // The scaled size applies before the rotation: a picture turned a
+        // quarter is decoded with its sides swapped, to come out upright.
+        const bool quarterTurn = reader.transformation() & QImageIOHandler::TransformationRotate90;
+        reader.setScaledSize(quarterTurn ? decodedSize.transposed() : decodedSize);
+    }
+    const bool bitmapFormat = isBitmap(reader.format());
+    QImage image = reader.read();
+    if (image.isNull())
+        return failure(reader.error() == QImageReader::UnsupportedFormatError ? PictureProblem::NotPicture
+                                                                              : PictureProblem::Damaged,
+                       fileName);
+    image = opaque(image, bitmapFormat);
+    if (decodedSize.isValid() && image.size() != decodedSize)
+        image = image.scaled(decodedSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
 }
 
 } // namespace
@@ -221,12 +203,12 @@ Outcome<QImage> loadPicture(const QString &path, QSize decodedSize)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failure(PictureProblem::NoAccess, fileName); // it is there, so it may not be read
-    return outcome(read(&file, decodedSize), fileName);
+    return read(&file, decodedSize, fileName);
 }
 
 Outcome<QImage> loadPicture(QIODevice *device, const QString &fileName, QSize decodedSize)
 {
-    return outcome(read(device, decodedSize), fileName);
+    return read(device, decodedSize, fileName);
 }
 
 QImage stretchToView(const QImage &picture, QSize viewSize)

@@ -94,7 +94,7 @@ Failure cannotOpen(const QString &path, const QString &notDone, const QString &r
         QStringLiteral("データファイル「%1」を開けないため、%2\n（%3）").arg(nameOf(path), notDone, reason)};
 }
 
-Failure cannotRead(const QString &path, const QString &reason)
+Failure cannotReadOldContent(const QString &path, const QString &reason)
 {
     return Failure{QStringLiteral("データファイル「%1」を読み込めないため、保存できませんでした\n（%2）")
                        .arg(nameOf(path), reason)};
@@ -111,7 +111,7 @@ Outcome<> appendInPlace(const QString &path, const QByteArray &bytes)
     const qint64 oldSize = file.size();
     char last = '\n';
     if (oldSize > 0 && !(file.seek(oldSize - 1) && file.getChar(&last)))
-        return cannotRead(path, file.errorString());
+        return cannotReadOldContent(path, file.errorString());
     const QByteArray added = (last != '\n' && last != '\r' ? QByteArray("\r\n") : QByteArray()) + bytes;
     if (file.write(added) != added.size() || !syncToDisk(file)) {
         const QFileDevice::FileError error = file.error();
@@ -175,7 +175,7 @@ Outcome<Saved> append(const QString &path, const QStringList &lines)
     bool lastLineOpen = false;
     if (old.isOpen() && !copyOldContent(old, out, &lastLineOpen)) {
         out.cancel();
-        return cannotRead(path, old.errorString());
+        return cannotReadOldContent(path, old.errorString());
     }
     old.close();
     out.write(lastLineOpen ? QByteArray("\r\n") : QByteArray());
