@@ -12,6 +12,7 @@
 #include "ui/widgets/CanvasView.h"
 #include "ui/widgets/LoadView.h"
 #include "ui/widgets/ProgressStrip.h"
+#include "ui/widgets/SurfaceView.h"
 #include "ui/widgets/UiStyle.h"
 #include "ui/widgets/UpDownControl.h"
 
@@ -37,6 +38,10 @@ Form1::Form1(Environment &environment, QWidget *parent)
     setWindowIcon(icon);
     setFont(uiFont(Gothic, 12, Bold));
     setBackground(this, Qt::white);
+    // The canvas is the size of the views' surface, so a point of the picture
+    // is the same point of the canvas.
+    m_measurement =
+        std::make_unique<Measurement>(SurfaceView::surfaceSize(Twips::rect(0, 0, 6855, 6015).size()));
     buildLayout();
     connectHandlers();
     connectShortcuts();

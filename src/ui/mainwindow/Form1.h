@@ -149,7 +149,7 @@ private:
     Environment &m_env;
     QPointer<Form3> m_results;
     // Picture1's canvas with its undo history, the pen of both views and the
-    // last count: made with the view, whose surface it fills.
+    // last count: made first, the size of the views' surface.
     std::unique_ptr<Measurement> m_measurement;
     TableSheet m_tableSheet; // rows of the printed table, kept for the whole run
     QString m_lastHint;

@@ -110,10 +110,6 @@ void Form1::buildViews()
     place(Image1, "Image1", 240, 1320, 6855, 6015);
     setBackground(Image1, Qt::white);
 
-    // The canvas is the size of the view's surface, so a point of the picture
-    // is the same point of the canvas.
-    m_measurement =
-        std::make_unique<Measurement>(SurfaceView::surfaceSize(Twips::rect(0, 0, 6855, 6015).size()));
     Picture1 = new CanvasView(m_measurement->canvas(), this);
     place(Picture1, "Picture1", 8160, 1320, 6855, 6015);
     Picture1->setFont(uiFont(PGothic, 9, Plain));
