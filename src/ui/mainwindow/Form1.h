@@ -98,6 +98,9 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Maximised or full screen, the layout is fitted to the screen (Form1_Layout.cpp).
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildLayout();
@@ -105,6 +108,7 @@ private:
     void buildViews();
     void buildPlantColumn();
     void buildPanel();
+    void fitLayout();
     void connectHandlers();
     void connectShortcuts();
 

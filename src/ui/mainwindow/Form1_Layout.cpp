@@ -2,9 +2,11 @@
 // caption, colours and font, as the designer laid the window out.
 #include "ui/mainwindow/Form1.h"
 
+#include "core/LayoutFit.h"
 #include "core/Twips.h"
 #include "core/measurement/AreaCalculation.h"
 #include "core/measurement/Measurement.h"
+#include "ui/widgets/Balloon.h"
 #include "ui/widgets/CanvasView.h"
 #include "ui/widgets/CaptionFrame.h"
 #include "ui/widgets/LoadView.h"
@@ -12,6 +14,7 @@
 #include "ui/widgets/UiStyle.h"
 #include "ui/widgets/UpDownControl.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,25 +39,6 @@ QLabel *plantPicture(QWidget *parent, const char *name, const QPixmap &picture, 
     return image;
 }
 
-// One black line of the outline drawn round the whole layout.
-void outlineLine(QWidget *parent, const char *name, int x1, int y1, int x2, int y2)
-{
-    auto *line = new QWidget(parent);
-    line->setObjectName(QString::fromLatin1(name));
-    // From its start up to, not including, its end, where the next line starts;
-    // the eight lines thus close the rectangle without overlapping.
-    const QPoint start(Twips::toPixels(x1), Twips::toPixels(y1));
-    const QPoint end(Twips::toPixels(x2), Twips::toPixels(y2));
-    const QPoint step((end.x() > start.x()) - (end.x() < start.x()),
-                      (end.y() > start.y()) - (end.y() < start.y()));
-    const QPoint last = end - step;
-    line->setGeometry(QRect(QPoint(std::min(start.x(), last.x()), std::min(start.y(), last.y())),
-                            QPoint(std::max(start.x(), last.x()), std::max(start.y(), last.y()))));
-    setBackground(line, Qt::black);
-    line->setAttribute(Qt::WA_TransparentForMouseEvents);
-    line->lower(); // a line shape lies beneath the frames, views, fields and buttons
-}
-
 } // namespace
 
 void Form1::buildLayout()
@@ -64,14 +48,44 @@ void Form1::buildLayout()
     buildPlantColumn();
     buildPanel();
 
-    outlineLine(this, "Line1", 120, 0, 7620, 0);
-    outlineLine(this, "Line2", 7620, 0, 15120, 0);
-    outlineLine(this, "Line3", 15120, 0, 15120, 5400);
-    outlineLine(this, "Line4", 15120, 5400, 15120, 10800);
-    outlineLine(this, "Line12", 15120, 10800, 7620, 10800);
-    outlineLine(this, "Line13", 7620, 10800, 120, 10800);
-    outlineLine(this, "Line15", 120, 10800, 120, 5400);
-    outlineLine(this, "Line16", 120, 5400, 120, 0);
+    outlineLine(this, "Line1", QLine(120, 0, 7620, 0));
+    outlineLine(this, "Line2", QLine(7620, 0, 15120, 0));
+    outlineLine(this, "Line3", QLine(15120, 0, 15120, 5400));
+    outlineLine(this, "Line4", QLine(15120, 5400, 15120, 10800));
+    outlineLine(this, "Line12", QLine(15120, 10800, 7620, 10800));
+    outlineLine(this, "Line13", QLine(7620, 10800, 120, 10800));
+    outlineLine(this, "Line15", QLine(120, 10800, 120, 5400));
+    outlineLine(this, "Line16", QLine(120, 5400, 120, 0));
+}
+
+// Maximised or full screen, the whole layout is scaled to fit the client
+// area; in the normal state it is as drawn, whatever the window's size.
+void Form1::fitLayout()
+{
+    // The outline with as much white beyond its right and bottom edges as
+    // lies left of it.
+    static const QSize laidOut = Twips::rect(0, 0, 15240, 10920).size();
+    const LayoutFit::Fit fit = LayoutFit::fit(laidOut, size(), windowState());
+    if (fit.scale != layoutScale(this)) {
+        // What the balloons point at has moved and changed size.
+        for (QWidget *balloon : {static_cast<QWidget *>(m_hintBalloon), static_cast<QWidget *>(m_resultBalloon)})
+            if (balloon)
+                balloon->hide();
+    }
+    scaleLayout(this, fit.scale, fit.offset);
+}
+
+void Form1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitLayout();
+}
+
+void Form1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        fitLayout();
 }
 
 void Form1::buildBanner()

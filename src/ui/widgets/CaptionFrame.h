@@ -18,8 +18,15 @@ public:
     // way down the caption, so the caption sits in the line.
     int borderTop() const;
 
+    // The layout scale the frame is shown at: its border grows thicker and
+    // its caption's indent wider with it (its font is scaled with the rest).
+    void setScale(double scale);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    double m_scale = 1.0;
 };
 
 } // namespace mirubena

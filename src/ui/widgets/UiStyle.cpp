@@ -2,6 +2,7 @@
 
 #include "core/Twips.h"
 #include "ui/system/PlatformFonts.h"
+#include "ui/widgets/CaptionFrame.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -12,8 +13,63 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVariant>
+
+#include <algorithm>
+#include <cmath>
 
 namespace mirubena::UiStyle {
+
+namespace {
+
+// What a control was laid out with, kept on it to lay it out at another scale.
+constexpr char TwipsRect[] = "mirubena.twipsRect";
+constexpr char TwipsLine[] = "mirubena.twipsLine";
+constexpr char LaidOutFont[] = "mirubena.laidOutFont";
+constexpr char ButtonColour[] = "mirubena.buttonColour";
+// The scale and offset a window is laid out at.
+constexpr char Scale[] = "mirubena.layoutScale";
+constexpr char Offset[] = "mirubena.layoutOffset";
+
+// A command button's look, its raised border as thick as the scale makes it.
+QString buttonStyle(const QColor &colour, double scale)
+{
+    const int border = std::max(1, int(std::lround(2 * scale)));
+    return QStringLiteral("QPushButton { background-color: %1; color: black;"
+                          " border: %4px outset %2; padding: 0px; }"
+                          "QPushButton:pressed { border-style: inset; }"
+                          "QPushButton:focus { border-color: %3; }")
+        .arg(colour.name(), colour.darker(150).name(), colour.darker(220).name())
+        .arg(border);
+}
+
+// The widgets laid out in window, itself first; not those of windows it holds.
+void collectLaidOut(QWidget *widget, QList<QWidget *> &widgets)
+{
+    widgets.append(widget);
+    for (QObject *child : widget->children())
+        if (auto *w = qobject_cast<QWidget *>(child); w && !w->isWindow())
+            collectLaidOut(w, widgets);
+}
+
+void scaleFont(QWidget *widget, double scale)
+{
+    QVariant laidOut = widget->property(LaidOutFont);
+    if (!laidOut.isValid()) {
+        if (!widget->testAttribute(Qt::WA_SetFont))
+            return; // it takes its parent's font, scaled there
+        laidOut = widget->font();
+        widget->setProperty(LaidOutFont, laidOut);
+    }
+    QFont font = laidOut.value<QFont>();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * scale);
+    else
+        font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * scale))));
+    widget->setFont(font);
+}
+
+} // namespace
 
 void installFontSubstitutions()
 {
@@ -86,7 +142,67 @@ QPixmap artwork(const QString &resource)
 void place(QWidget *widget, const char *name, int left, int top, int width, int height)
 {
     widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(Twips::rect(left, top, width, height));
+    const QRect twips(left, top, width, height);
+    widget->setProperty(TwipsRect, twips);
+    const QWidget *parent = widget->parentWidget();
+    const QPoint offset = parent && parent->isWindow() ? layoutOffset(parent) : QPoint();
+    widget->setGeometry(Twips::rect(twips, parent ? layoutScale(parent) : 1.0).translated(offset));
+}
+
+QWidget *outlineLine(QWidget *parent, const char *name, QLine twips)
+{
+    auto *line = new QWidget(parent);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setProperty(TwipsLine, twips);
+    line->setGeometry(Twips::line(twips, layoutScale(parent)).translated(layoutOffset(parent)));
+    setBackground(line, Qt::black);
+    line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    line->lower(); // a line shape lies beneath the frames, views, fields and buttons
+    return line;
+}
+
+double layoutScale(const QWidget *widget)
+{
+    const QVariant scale = widget->window()->property(Scale);
+    return scale.isValid() ? scale.toDouble() : 1.0;
+}
+
+QPoint layoutOffset(const QWidget *widget)
+{
+    return widget->window()->property(Offset).toPoint();
+}
+
+void scaleLayout(QWidget *window, double scale, QPoint offset)
+{
+    if (scale == layoutScale(window) && offset == layoutOffset(window))
+        return;
+    const bool rescaled = scale != layoutScale(window);
+    window->setProperty(Scale, scale);
+    window->setProperty(Offset, offset);
+    QList<QWidget *> widgets;
+    collectLaidOut(window, widgets);
+    for (QWidget *w : widgets) {
+        const QPoint shift = w->parentWidget() == window ? offset : QPoint();
+        if (const QVariant twips = w->property(TwipsRect); twips.isValid())
+            w->setGeometry(Twips::rect(twips.toRect(), scale).translated(shift));
+        else if (const QVariant line = w->property(TwipsLine); line.isValid())
+            w->setGeometry(Twips::line(line.toLine(), scale).translated(shift));
+        if (!rescaled)
+            continue;
+        scaleFont(w, scale);
+        if (const QVariant colour = w->property(ButtonColour); colour.isValid())
+            w->setStyleSheet(buttonStyle(colour.value<QColor>(), scale));
+        if (auto *frame = qobject_cast<CaptionFrame *>(w))
+            frame->setScale(scale);
+    }
+}
+
+void placeWindow(QWidget *window, int left, int top)
+{
+    const QWidget *opener = window->parentWidget();
+    const double scale = opener ? layoutScale(opener) : 1.0;
+    const QPoint offset = opener ? layoutOffset(opener) : QPoint();
+    window->move(Twips::point(left, top, scale) + offset);
 }
 
 QLabel *label(QWidget *parent, const char *name, const QString &text, int left, int top, int width,
@@ -115,11 +231,8 @@ QPushButton *commandButton(QWidget *parent, const char *name, const QString &cap
 {
     auto *button = new QPushButton(caption, parent);
     place(button, name, left, top, width, height);
-    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
-                                         " border: 2px outset %2; padding: 0px; }"
-                                         "QPushButton:pressed { border-style: inset; }"
-                                         "QPushButton:focus { border-color: %3; }")
-                              .arg(colour.name(), colour.darker(150).name(), colour.darker(220).name()));
+    button->setProperty(ButtonColour, colour);
+    button->setStyleSheet(buttonStyle(colour, layoutScale(parent)));
     return button;
 }
 
