@@ -82,6 +82,25 @@ private slots:
                  QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
     }
 
+    // Maximised, the layout is fitted to the screen; back in the normal state
+    // every control is where it was drawn again.
+    void geometryAfterMaximisingAndRestoring_data() { geometry_data(); }
+    void geometryAfterMaximisingAndRestoring()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        MainWindowHarness h;
+        auto *widget = h.form.findChild<QWidget *>(name);
+        QVERIFY2(widget, qPrintable(name));
+        const QRect drawn(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
+        const QSize normalSize = h.form.size();
+        h.form.setWindowState(Qt::WindowMaximized);
+        QTRY_VERIFY(h.form.size() != normalSize);
+        QVERIFY(widget->geometry() != drawn);
+        h.form.setWindowState(Qt::WindowNoState);
+        QTRY_COMPARE(widget->geometry(), drawn);
+    }
+
     void captions_data()
     {
         QTest::addColumn<QString>("name");
