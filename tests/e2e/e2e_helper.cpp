@@ -18,6 +18,12 @@
 //                            fails when there is none (exit 3), or when it
 //                            runs past the window or covers an instruction
 //                            or control of the panel; prints where it is
+//   e2e_helper fitted W H    prints "name x y w h RRGGBB" for every control
+//                            of the panel (the row under the views and the
+//                            procedure panel with all it holds) of a main
+//                            window maximised on a screen whose client area
+//                            is W x H, in that area's pixels; RRGGBB is a
+//                            button's fill, else "-"
 #include "core/results/TableSheet.h"
 #include "support/LayoutPrint.h"
 #include "support/TestPictures.h"
@@ -28,6 +34,7 @@
 #include "ui/widgets/LoadView.h"
 #include "ui/widgets/ProgressStrip.h"
 #include "ui/widgets/SurfaceView.h"
+#include "ui/widgets/UpDownControl.h"
 
 #include <QApplication>
 #include <QImage>
@@ -35,7 +42,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryFile>
+#include <QtCore/qtestsupport_core.h>
 
+#include <map>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -129,6 +141,51 @@ int checkBalloon(int argc, char *argv[])
     return 0;
 }
 
+// The offscreen platform given one screen the size of the client area, so
+// maximising lays the window out as the window manager's maximise does.
+int printFittedLayout(int argc, char *argv[])
+{
+    QTemporaryFile screens;
+    const QByteArray json = QStringLiteral(R"({ "windowFrameMargins": false, "screens": [ { "name": "fit",
+        "x": 0, "y": 0, "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96 } ] })")
+                                .arg(std::atoi(argv[2]))
+                                .arg(std::atoi(argv[3]))
+                                .toUtf8();
+    if (!screens.open() || screens.write(json) < 0 || !screens.flush())
+        return 1;
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+    QApplication app(argc, argv);
+    DesktopEnvironment env;
+    Form1 main(env);
+    main.show();
+    main.setWindowState(Qt::WindowMaximized);
+    if (!QTest::qWaitFor([&] { return main.size() == QSize(std::atoi(argv[2]), std::atoi(argv[3])); }))
+        return 1;
+    QList<QWidget *> panel{main.Label3, main.Label37, main.Text6, main.Label36, main.Text1, main.UpDown1,
+                           main.Frame4};
+    for (QWidget *w : main.Frame4->findChildren<QWidget *>())
+        if (!w->objectName().isEmpty())
+            panel.append(w);
+    for (QWidget *w : panel) {
+        const QRect r(w->mapTo(&main, QPoint(0, 0)), w->size());
+        // A button's fill is the colour most of its pixels have.
+        QString fill = QStringLiteral("-");
+        if (qobject_cast<const QPushButton *>(w)) {
+            const QImage picture = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            std::map<QRgb, int> counts;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    ++counts[picture.pixel(x, y)];
+            const auto most = std::max_element(counts.begin(), counts.end(),
+                                               [](const auto &a, const auto &b) { return a.second < b.second; });
+            fill = QColor(most->first).name().mid(1).toUpper();
+        }
+        std::printf("%s %d %d %d %d %s\n", qPrintable(w->objectName()), r.x(), r.y(), r.width(), r.height(),
+                    qPrintable(fill));
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -141,6 +198,8 @@ int main(int argc, char *argv[])
         return countColour(argv + 2);
     if (argc == 7 && QByteArray(argv[1]) == "balloon")
         return checkBalloon(argc, argv);
+    if (argc == 4 && QByteArray(argv[1]) == "fitted")
+        return printFittedLayout(argc, argv);
     if (argc != 3) {
         std::fprintf(stderr, "usage: e2e_helper picture|grab FILE, or e2e_helper layout\n");
         return 2;
