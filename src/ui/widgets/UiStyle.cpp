@@ -27,6 +27,7 @@ constexpr char TwipsRect[] = "mirubena.twipsRect";
 constexpr char TwipsLine[] = "mirubena.twipsLine";
 constexpr char LaidOutFont[] = "mirubena.laidOutFont";
 constexpr char ButtonColour[] = "mirubena.buttonColour";
+constexpr char TwipsPosition[] = "mirubena.twipsPosition"; // of a window another opens
 // The scale and offset a window is laid out at.
 constexpr char Scale[] = "mirubena.layoutScale";
 constexpr char Offset[] = "mirubena.layoutOffset";
@@ -195,10 +196,16 @@ void scaleLayout(QWidget *window, double scale, QPoint offset)
         if (auto *frame = qobject_cast<CaptionFrame *>(w))
             frame->setScale(scale);
     }
+    // The windows it has opened and keeps (a hidden results window) move with it.
+    for (QObject *child : window->children())
+        if (auto *w = qobject_cast<QWidget *>(child); w && w->isWindow())
+            if (const QVariant twips = w->property(TwipsPosition); twips.isValid())
+                w->move(Twips::point(twips.toPoint().x(), twips.toPoint().y(), scale) + offset);
 }
 
 void placeWindow(QWidget *window, int left, int top)
 {
+    window->setProperty(TwipsPosition, QPoint(left, top));
     const QWidget *opener = window->parentWidget();
     const double scale = opener ? layoutScale(opener) : 1.0;
     const QPoint offset = opener ? layoutOffset(opener) : QPoint();

@@ -51,11 +51,13 @@ QPoint layoutOffset(const QWidget *widget);
 // control placed by place() or outlineLine() at its twips scaled, every font
 // set on the window or a control in it scaled from the size it was set at,
 // and the borders the program draws itself. Windows it holds (the chooser,
-// the results window) keep their own layout. Scale 1 is the layout as drawn.
+// the results window) keep their own layout; those placed by placeWindow()
+// move to their place at the scale. Scale 1 is the layout as drawn.
 void scaleLayout(QWidget *window, double scale, QPoint offset);
 // Moves a window another one opens (the chooser, the results window) to its
 // place on the screen in twips, at the opener's layout scale and beside its
-// scaled layout; at scale 1 exactly the laid-out place.
+// scaled layout; at scale 1 exactly the laid-out place. It moves again with
+// the opener's layout while it exists.
 void placeWindow(QWidget *window, int left, int top);
 
 QLabel *label(QWidget *parent, const char *name, const QString &text, int left, int top, int width,

@@ -79,6 +79,8 @@ private slots:
         QFETCH(QPoint, offset);
         ScriptedEnvironment env;
         Form1 form(env);
+        QWidget results(&form, Qt::Window); // opened before, kept hidden
+        UiStyle::placeWindow(&results, 4320, 2010);
         maximiseOn(form, screenNamed(screen));
         if (QTest::currentTestFailed())
             return;
@@ -108,7 +110,8 @@ private slots:
         QCOMPARE(form.hintBalloon()->font().pointSizeF(), 11.25 * scale);
         // The canvas keeps its pixels, only shown at another size.
         QCOMPARE(form.Picture1->canvas().size(), QSize(455, 399));
-        // A window it opens goes to its place in the scaled layout.
+        // The windows it opens go to their places in the scaled layout.
+        QCOMPARE(results.pos(), QPoint(scaled(4320, scale), scaled(2010, scale)) + offset);
         QWidget chooser(&form, Qt::Dialog);
         UiStyle::placeWindow(&chooser, 675, 2655);
         QCOMPARE(chooser.pos(), QPoint(scaled(675, scale), scaled(2655, scale)) + offset);
@@ -119,7 +122,11 @@ private slots:
     {
         ScriptedEnvironment env;
         Form1 form(env);
+        QWidget results(&form, Qt::Window);
+        UiStyle::placeWindow(&results, 4320, 2010);
         maximiseOn(form, screenNamed(QStringLiteral("laptop")));
+        if (QTest::currentTestFailed())
+            return;
         form.setWindowState(Qt::WindowNoState);
         form.resize(1016, 728);
         QTRY_COMPARE(form.size(), QSize(1016, 728));
@@ -129,6 +136,7 @@ private slots:
         QCOMPARE(form.findChild<QWidget *>(QStringLiteral("Line12"))->geometry(), QRect(509, 720, 500, 1));
         QCOMPARE(form.Label1->font().pointSizeF(), 26.25);
         QCOMPARE(form.Text2->font().pointSizeF(), 12.0);
+        QCOMPARE(results.pos(), QPoint(288, 134));
         QWidget chooser(&form, Qt::Dialog);
         UiStyle::placeWindow(&chooser, 675, 2655);
         QCOMPARE(chooser.pos(), QPoint(45, 177));
