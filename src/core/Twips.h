@@ -52,7 +52,8 @@ inline QRect line(QLine twips, double scale)
 {
     const QPoint start = point(twips.x1(), twips.y1(), scale);
     const QPoint end = point(twips.x2(), twips.y2(), scale);
-    const QPoint step((end.x() > start.x()) - (end.x() < start.x()), (end.y() > start.y()) - (end.y() < start.y()));
+    const QPoint step((end.x() > start.x()) - (end.x() < start.x()),
+                      (end.y() > start.y()) - (end.y() < start.y()));
     const QPoint last = end - step;
     const int thickness = std::max(1, int(std::lround(scale)));
     QRect r(QPoint(std::min(start.x(), last.x()), std::min(start.y(), last.y())),

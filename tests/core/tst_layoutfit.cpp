@@ -24,7 +24,8 @@ private slots:
         // Windows at 150 % on 1920 x 1080: a 1280 x 720 screen of Qt's pixels.
         QTest::newRow("1920 x 1080 at 150 %") << QSize(1280, 650) << maximised << 0.89 << QPoint(188, 1);
         QTest::newRow("1920 x 1080") << QSize(1920, 1050) << maximised << 1.44 << QPoint(228, 1);
-        QTest::newRow("3840 x 2160 at most twice") << QSize(3840, 2100) << maximised << 2.0 << QPoint(904, 322);
+        QTest::newRow("3840 x 2160 at most twice")
+            << QSize(3840, 2100) << maximised << 2.0 << QPoint(904, 322);
         QTest::newRow("exactly the layout") << QSize(1016, 728) << maximised << 1.0 << QPoint(0, 0);
         QTest::newRow("too small: the top left part") << QSize(640, 480) << maximised << 0.75 << QPoint(0, 0);
         QTest::newRow("normal state, small") << QSize(541, 518) << 0 << 1.0 << QPoint(0, 0);

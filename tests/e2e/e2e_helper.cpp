@@ -161,8 +161,8 @@ int printFittedLayout(int argc, char *argv[])
     main.setWindowState(Qt::WindowMaximized);
     if (!QTest::qWaitFor([&] { return main.size() == QSize(std::atoi(argv[2]), std::atoi(argv[3])); }))
         return 1;
-    QList<QWidget *> panel{main.Label3, main.Label37, main.Text6, main.Label36, main.Text1, main.UpDown1,
-                           main.Frame4};
+    QList<QWidget *> panel{main.Label3, main.Label37, main.Text6, main.Label36,
+                           main.Text1,  main.UpDown1, main.Frame4};
     for (QWidget *w : main.Frame4->findChildren<QWidget *>())
         if (!w->objectName().isEmpty())
             panel.append(w);
@@ -176,8 +176,9 @@ int printFittedLayout(int argc, char *argv[])
             for (int y = 0; y < picture.height(); ++y)
                 for (int x = 0; x < picture.width(); ++x)
                     ++counts[picture.pixel(x, y)];
-            const auto most = std::max_element(counts.begin(), counts.end(),
-                                               [](const auto &a, const auto &b) { return a.second < b.second; });
+            const auto most =
+                std::max_element(counts.begin(), counts.end(),
+                                 [](const auto &a, const auto &b) { return a.second < b.second; });
             fill = QColor(most->first).name().mid(1).toUpper();
         }
         std::printf("%s %d %d %d %d %s\n", qPrintable(w->objectName()), r.x(), r.y(), r.width(), r.height(),

@@ -1,5 +1,6 @@
 // The main window's layout: every control at its place in twips, with its
-// caption, colours and font, as the designer laid the window out.
+// caption, colours and font, as the designer laid the window out, and the
+// scale it is shown at when the window is maximised.
 #include "ui/mainwindow/Form1.h"
 
 #include "core/LayoutFit.h"
@@ -66,11 +67,10 @@ void Form1::fitLayout()
     // lies left of it.
     static const QSize laidOut = Twips::rect(0, 0, 15240, 10920).size();
     const LayoutFit::Fit fit = LayoutFit::fit(laidOut, size(), windowState());
-    if (fit.scale != layoutScale(this)) {
+    if (fit.scale != layoutScale(this) && m_hintBalloon) {
         // What the balloons point at has moved and changed size.
-        for (QWidget *balloon : {static_cast<QWidget *>(m_hintBalloon), static_cast<QWidget *>(m_resultBalloon)})
-            if (balloon)
-                balloon->hide();
+        m_hintBalloon->hide();
+        m_resultBalloon->hide();
     }
     scaleLayout(this, fit.scale, fit.offset);
 }
