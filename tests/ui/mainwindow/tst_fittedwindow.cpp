@@ -66,17 +66,21 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<double>("scale");
         QTest::addColumn<QPoint>("offset");
+        QTest::addColumn<int>("frameLine");    // Frame3's etched lines, each
+        QTest::addColumn<int>("buttonBorder"); // 2 pixels as drawn
         // The layout is 1016 x 728 pixels as drawn, centred at its scale.
-        QTest::newRow("1366 x 768 laptop") << "laptop" << 0.95 << QPoint(200, 2);
-        QTest::newRow("1920 x 1080 at 150 %") << "scaled" << 0.89 << QPoint(188, 1);
-        QTest::newRow("1920 x 1080") << "wide" << 1.44 << QPoint(228, 1);
-        QTest::newRow("4K, twice at most") << "4k" << 2.0 << QPoint(904, 322);
+        QTest::newRow("1366 x 768 laptop") << "laptop" << 0.95 << QPoint(200, 2) << 1 << 2;
+        QTest::newRow("1920 x 1080 at 150 %") << "scaled" << 0.89 << QPoint(188, 1) << 1 << 2;
+        QTest::newRow("1920 x 1080") << "wide" << 1.44 << QPoint(228, 1) << 1 << 3;
+        QTest::newRow("4K, twice at most") << "4k" << 2.0 << QPoint(904, 322) << 2 << 4;
     }
     void fitsTheScreen()
     {
         QFETCH(QString, screen);
         QFETCH(double, scale);
         QFETCH(QPoint, offset);
+        QFETCH(int, frameLine);
+        QFETCH(int, buttonBorder);
         ScriptedEnvironment env;
         Form1 form(env);
         QWidget results(&form, Qt::Window); // opened before, kept hidden
@@ -108,6 +112,26 @@ private slots:
         QCOMPARE(form.Command6->font().pointSizeF(), 6.75 * scale);
         QCOMPARE(form.Text2->font().pointSizeF(), 12 * scale);
         QCOMPARE(form.hintBalloon()->font().pointSizeF(), 11.25 * scale);
+        // Borders drawn by the program, counted across their left edges (in
+        // device pixels, which are Qt's pixels unless the screen is scaled).
+        if (form.devicePixelRatioF() == 1) {
+            const auto run = [](const QImage &image, int y, int from) {
+                int x = from;
+                while (x < image.width() && image.pixel(x, y) == image.pixel(from, y))
+                    ++x;
+                return x - from;
+            };
+            const QImage frame = form.Frame3->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const int middle = frame.height() * 3 / 4;
+            QCOMPARE(QColor(frame.pixel(0, middle)), QColor(0x808080));
+            QCOMPARE(run(frame, middle, 0), frameLine);
+            QCOMPARE(QColor(frame.pixel(frameLine, middle)), QColor(Qt::white));
+            QCOMPARE(run(frame, middle, frameLine), frameLine);
+            const QImage button = form.Command4->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QVERIFY(QColor(button.pixel(0, button.height() / 2)) != QColor(0xFF80FF));
+            QCOMPARE(QColor(button.pixel(buttonBorder, button.height() / 2)), QColor(0xFF80FF));
+            QVERIFY(QColor(button.pixel(buttonBorder - 1, button.height() / 2)) != QColor(0xFF80FF));
+        }
         // The canvas keeps its pixels, only shown at another size.
         QCOMPARE(form.Picture1->canvas().size(), QSize(455, 399));
         // The windows it opens go to their places in the scaled layout.
