@@ -31,14 +31,17 @@ for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; slee
 sed 's|<bottom>0</bottom>|<bottom>52</bottom>|' /etc/xdg/openbox/rc.xml >"$work/rc.xml"
 HOME=$work openbox --sm-disable --config-file "$work/rc.xml" >"$work/openbox.log" 2>&1 &
 wm=$!
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window || fail "openbox did not start"
+# A loaded machine can take seconds to start it; it is running once it has
+# announced itself on the root window twice, half a second apart.
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; }
+for _ in $(seq 40); do wm_running && sleep 0.5 && wm_running && break; sleep 0.5; done
+wm_running || fail "openbox did not start: $(kill -0 "$wm" 2>/dev/null || echo ended) $(cat "$work/openbox.log")"
 
 cd "$work"
 start_program "$program"
 main=$(window_of "ミルベナ") || fail "the main window did not appear"
 # Framed by the window manager before its title bar is clicked.
-for _ in $(seq 50); do
+for _ in $(seq 100); do
     xprop -id "$main" _NET_FRAME_EXTENTS 2>/dev/null | grep -q = && break
     sleep 0.1
 done
@@ -49,16 +52,19 @@ client_origin() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }'
 }
 read -r w0 h0 < <(size_of "$main")
+read -r mx0 my0 < <(client_origin "$main")
 "$helper" grab "$shots/fitted-1-normal.png"
 
-# Maximised as a pupil does it: a double click on the title bar.
+# Maximised as a pupil does it: a double click on the title bar (again if a
+# loaded machine let the two clicks drift further apart than a double click).
+maximised() { xprop -id "$main" _NET_WM_STATE | grep -q MAXIMIZED_HORZ; }
 read -r mx my < <(client_origin "$main")
-xdotool mousemove --sync $((mx + 200)) $((my - 8)) click --repeat 2 --delay 100 1
-for _ in $(seq 30); do
-    xprop -id "$main" _NET_WM_STATE | grep -q MAXIMIZED_HORZ && break
-    sleep 0.1
+for _ in 1 2 3; do
+    xdotool mousemove --sync $((mx + 200)) $((my - 8)) click --repeat 2 --delay 100 1
+    for _ in $(seq 50); do maximised && break; sleep 0.1; done
+    maximised && break
 done
-xprop -id "$main" _NET_WM_STATE | grep -q MAXIMIZED_HORZ || fail "the window manager did not maximise the window"
+maximised || fail "the window manager did not maximise the window"
 sleep 1
 read -r mx my < <(client_origin "$main")
 read -r w h < <(size_of "$main")
@@ -84,14 +90,19 @@ n=$("$helper" count "$shot" FFFF80 $((mx + fx)) $((my + fy + fh - 3)) "$fw" 3)
 [ "$n" -ge $((fw * 3 * 8 / 10)) ] || fail "the panel's bottom edge is cut off ($n yellow pixels)"
 echo "ok: every control of the panel inside the maximised window"
 
-# Restored, the window is as small as it opened.
-xdotool mousemove --sync $((mx + 200)) $((my - 8)) click --repeat 2 --delay 100 1
-for _ in $(seq 30); do
-    xprop -id "$main" _NET_WM_STATE | grep -q MAXIMIZED_HORZ || break
-    sleep 0.1
+# Restored, the window is as it opened, to the pixel.
+for _ in 1 2 3; do
+    xdotool mousemove --sync $((mx + 200)) $((my - 8)) click --repeat 2 --delay 100 1
+    for _ in $(seq 50); do maximised || break; sleep 0.1; done
+    maximised || break
 done
+maximised && fail "the window manager did not restore the window"
 sleep 1
 read -r w1 h1 < <(size_of "$main")
+read -r mx1 my1 < <(client_origin "$main")
 "$helper" grab "$shots/fitted-3-restored.png"
-[ "$w1 $h1" = "$w0 $h0" ] || fail "restored to $w1 x $h1, not $w0 x $h0"
+[ "$w1 $h1 $mx1 $my1" = "$w0 $h0 $mx0 $my0" ] ||
+    fail "restored to $w1 x $h1 at $mx1 $my1, not $w0 x $h0 at $mx0 $my0"
+"$helper" same "$shots/fitted-1-normal.png" "$shots/fitted-3-restored.png" "$mx0" "$my0" "$w0" "$h0" ||
+    fail "the restored window looks different from the one that opened"
 echo "PASS: the maximised window shows the whole panel; restored, it is as it opened"
