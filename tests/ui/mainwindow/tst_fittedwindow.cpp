@@ -8,6 +8,7 @@
 #include "ui/widgets/UiStyle.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -169,10 +170,13 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    QTemporaryFile screens;
+    // In the current folder and named relative to it: the platform's options
+    // are parted at colons, such as a Windows drive's.
+    QTemporaryFile screens(QStringLiteral("screens-XXXXXX.json"));
     if (!screens.open() || screens.write(ScreensJson) < 0 || !screens.flush())
         return 2;
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM",
+            "offscreen:configfile=" + QDir::current().relativeFilePath(screens.fileName()).toLocal8Bit());
     QApplication app(argc, argv);
     TestFittedWindow test;
     QTEST_SET_MAIN_SOURCE_PATH
