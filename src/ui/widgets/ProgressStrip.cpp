@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QPainter>
 #include <QTimer>
+#include <QTransform>
 
 namespace mirubena {
 
@@ -28,8 +29,17 @@ void ProgressStrip::clear()
 void ProgressStrip::drawLevelLine(double x1, double x2, double y, int penWidth, QRgb colour)
 {
     const QRect changed = m_surface.drawLevelLine(x1, x2, y, penWidth, colour);
-    if (!changed.isEmpty())
+    if (changed.isEmpty())
+        return;
+    if (size() == StripSurface::PixelSize) {
         update(changed);
+        return;
+    }
+    // Shown at another size in a fitted window: the strip's pixels changed,
+    // mapped to where they show, with a pixel more for the stretch's rounding.
+    const QTransform shown = QTransform::fromScale(double(width()) / StripSurface::PixelSize.width(),
+                                                   double(height()) / StripSurface::PixelSize.height());
+    update(shown.mapRect(QRectF(changed)).toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
 void ProgressStrip::drawLevelLines(const CountMode &mode, int from, int to)
