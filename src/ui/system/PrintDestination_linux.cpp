@@ -57,4 +57,3 @@ std::optional<QString> jobFailure(const QString &printerName, std::optional<int>
 }
 
 } // namespace mirubena::PrintDestination
-
