@@ -2,6 +2,7 @@
 # Installs the Debian packages that are missing, and only those.
 #   install-deps.sh          what building and running the program needs
 #   install-deps.sh --test   also what the tests need (each listed below with its use)
+#   install-deps.sh --format only what the formatting check needs
 set -euo pipefail
 
 packages=(
@@ -9,8 +10,11 @@ packages=(
     qt6-base-private-dev   # the font names registered as aliases of the installed Japanese fonts
     libcups2-dev           # asking CUPS whether the default printer takes jobs
 )
-if [ "${1:-}" = "--test" ]; then
+if [ "${1:-}" = "--format" ]; then
+    packages=(clang-format git)
+elif [ "${1:-}" = "--test" ]; then
     packages+=(
+        clang-format              # the formatting check (scripts/check-format.sh)
         cups printer-driver-cups-pdf poppler-utils  # a real printer queue, PDFs read back
         python3                   # a CSV reader that is not ours
         xvfb xauth xdotool x11-utils  # the real-window tests and their window titles

@@ -4,6 +4,6 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$here/scripts/install-deps.sh"
-cmake -S "$here" -B "$here/build" -G Ninja -DBUILD_TESTING=OFF
-cmake --build "$here/build" --target mirubena
+# The presets are named from the clone; the program starts where it was asked.
+(cd "$here" && cmake --preset default && cmake --build --preset program)
 exec "$here/build/bin/mirubena"

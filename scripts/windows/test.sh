@@ -4,7 +4,9 @@
 # under Wine (build-windows/). Qt for Windows comes from the cache that
 # scripts/windows/build-qt.sh fills, else from the team's prebuilt archive
 # beside the clone (../shared/toolchains, its checksum checked before it is
-# unpacked); with neither, it says so in one line and ends without failing.
+# unpacked); with neither, it says so in one line and ends without failing,
+# except under CI (CI set), where a missing Qt for Windows fails the run.
+# Configures, builds and tests with the "windows" preset of CMakePresets.json.
 #   scripts/windows/test.sh [SHARED_FOLDER]
 set -euo pipefail
 here="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -32,6 +34,11 @@ elif [ -f "$shared/toolchains/$qt_name.tar.xz" ]; then
     fi
     echo "Qt for Windows from $archive (checksum $expected)"
 else
+    if [ -n "${CI:-}" ]; then
+        echo "FAILED: no Qt for Windows in $qt_cache or $shared/toolchains, and CI needs the Windows build:" \
+            "bash scripts/windows/build-qt.sh (about an hour)"
+        exit 1
+    fi
     echo "SKIPPED: the Windows build needs Qt for Windows first: bash scripts/windows/build-qt.sh (about an hour)"
     exit 0
 fi
@@ -43,9 +50,10 @@ if [ -f "$build/CMakeCache.txt" ] &&
     [ "$(sed -n 's/^CMAKE_TOOLCHAIN_FILE:[A-Z]*=//p' "$build/CMakeCache.txt")" != "$toolchain" ]; then
     rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
 fi
-cmake -S "$here" -B "$build" -G Ninja -DBUILD_TESTING=ON \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain"
-cmake --build "$build"
+export MIRUBENA_QT_WINDOWS=$qt
+cd "$here"
+cmake --preset windows
+cmake --build --preset windows
 # Qt's offscreen platform for the test programs; the real-window run starts
-# its own X server. No display for Wine in between.
-DISPLAY= ctest --test-dir "$build" --output-on-failure
+# its own X server. No display for Wine in between (the preset's DISPLAY).
+ctest --preset windows

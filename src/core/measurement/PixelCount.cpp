@@ -1,13 +1,11 @@
 #include "core/measurement/PixelCount.h"
 
-#include "core/canvas/PackedColor.h"
+#include "core/measurement/CountColours.h"
 
 namespace mirubena {
 
 PointCounts countPixels(const QImage &canvas)
 {
-    constexpr QRgb green = Packed::toRgb(Packed::Green) & RGB_MASK;
-    constexpr QRgb red = Packed::toRgb(Packed::Red) & RGB_MASK;
     PointCounts counts;
     // The sizes are read once: QImage::width() is a call the compiler cannot
     // see through, and one per pixel kept the loop from being vectorised.
@@ -18,9 +16,8 @@ PointCounts countPixels(const QImage &canvas)
         const QRgb *row = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
         int g = 0, r = 0;
         for (int x = 0; x < width; ++x) {
-            const QRgb p = row[x] & RGB_MASK;
-            g += p == green;
-            r += p == red;
+            g += CountColours::isGreen(row[x]);
+            r += CountColours::isRed(row[x]);
         }
         counts.green += g;
         counts.red += r;

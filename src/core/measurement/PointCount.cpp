@@ -1,6 +1,6 @@
 #include "core/measurement/PointCount.h"
 
-#include "core/canvas/PackedColor.h"
+#include "core/measurement/CountColours.h"
 #include "core/measurement/MeasurementRecord.h"
 
 #include <algorithm>
@@ -8,19 +8,16 @@
 namespace mirubena {
 
 const CountMode CountMode::Normal{.grid = {.step = 2, .last = 500},
-                                  .strip = {.pen = 2, .colour = Packed::toRgb(Packed::Green), .divisor = 5},
+                                  .strip = {.pen = 2, .colour = CountColours::NormalStrip, .divisor = 5},
                                   .mark = NormalCountMark,
                                   .turbo = false};
 const CountMode CountMode::Turbo{.grid = {.step = 4, .last = 600},
-                                 .strip = {.pen = 4, .colour = Packed::toRgb(Packed::Red), .divisor = 6},
+                                 .strip = {.pen = 4, .colour = CountColours::TurboStrip, .divisor = 6},
                                  .mark = TurboCountMark,
                                  .turbo = true};
 
 PointCounts countPoints(const QImage &canvas, const CountMode &mode, const std::function<void(int)> &onColumn)
 {
-    // Compared without the alpha byte, as the canvas holds them.
-    constexpr QRgb green = Packed::toRgb(Packed::Green) & RGB_MASK;
-    constexpr QRgb red = Packed::toRgb(Packed::Red) & RGB_MASK;
     PointCounts counts;
     const int width = canvas.width();
     const int lastY = std::min(mode.grid.last, canvas.height() - 1);
@@ -38,9 +35,9 @@ PointCounts countPoints(const QImage &canvas, const CountMode &mode, const std::
         int greens = 0;
         int reds = 0;
         for (int y = 0; y <= lastY; y += step, offset += rowStep) {
-            const QRgb p = *reinterpret_cast<const QRgb *>(bits + offset) & RGB_MASK;
-            greens += p == green;
-            reds += p == red;
+            const QRgb p = *reinterpret_cast<const QRgb *>(bits + offset);
+            greens += CountColours::isGreen(p);
+            reds += CountColours::isRed(p);
         }
         counts.green += greens;
         counts.red += reds;

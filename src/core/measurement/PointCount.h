@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/measurement/SampleGrid.h"
+
 #include <QImage>
 #include <QRgb>
 
@@ -7,16 +9,9 @@
 
 namespace mirubena {
 
-// Where a count samples the canvas: x and y = 0, step, 2 step, ... up to
-// last, in canvas pixels (the grids run past the canvas's edges).
-struct SamplingGrid
-{
-    int step;
-    int last;
-};
-
 // How a count's progress line climbs its strip: its width in strip pixels,
-// its colour, and the divisor of its height, 100 - x / divisor strip units.
+// its colour (CountColours), and the divisor of its height, 100 - x / divisor
+// strip units.
 struct StripLook
 {
     int pen;
@@ -28,7 +23,7 @@ struct StripLook
 // grid, its strip and the mark its record carries.
 struct CountMode
 {
-    SamplingGrid grid;
+    SampleGrid grid;
     StripLook strip;
     const char16_t *mark;
     bool turbo;
@@ -44,8 +39,8 @@ struct PointCounts
 };
 
 // Samples the canvas image at x, y = 0, step, ..., last (x the outer loop).
-// Exact green (0, 255, 0) and exact red (255, 0, 0) count; anything else,
-// and samples beyond the image, count for neither.
+// Exact green (0, 255, 0) and exact red (255, 0, 0) count (CountColours);
+// anything else, and samples beyond the image, count for neither.
 //
 // onColumn(x) is called once for every outer coordinate, before its samples:
 // the progress line depends only on x, so this is where it is drawn.

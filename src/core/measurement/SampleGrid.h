@@ -1,22 +1,23 @@
 #pragma once
 
-#include "core/measurement/PointCount.h"
-
 #include <QImage>
 
 namespace mirubena {
 
+struct CountMode;
+
+// Where a count samples the canvas: x and y = 0, step, 2 step, ... up to
+// last, in canvas pixels (the grids run past the canvas's edges).
+struct SampleGrid
+{
+    int step;
+    int last;
+};
+
 // The sample grid of a count as a transparent layer the canvas's size, to lay
 // over the canvas: every sample inside it one marked pixel, dark green where
 // it read green, dark red where it read red, grey where it counted for
-// neither. The canvas itself is only read.
+// neither (CountColours). The canvas itself is only read.
 QImage sampleGridLayer(const QImage &canvas, const CountMode &mode);
-
-// The colours of the layer's marks.
-namespace GridMark {
-constexpr QRgb Green = qRgb(0, 110, 0);
-constexpr QRgb Red = qRgb(140, 0, 0);
-constexpr QRgb Neither = qRgb(150, 150, 150);
-} // namespace GridMark
 
 } // namespace mirubena

@@ -15,7 +15,8 @@ namespace mirubena {
 // Windows, on a UTF-8 system: Qt could neither show nor open them by a
 // decoded name, so the chooser can only say how many there are). Nothing
 // when the directory cannot be read. This is the one place that reads raw
-// directory entries.
+// directory entries: one file per system beside this header, chosen by the
+// build (on Windows every name is Unicode, so none is unspellable).
 std::optional<ChooserFileSystem::Listing> readDirectoryUnsorted(const QString &directory);
 
 } // namespace mirubena

@@ -1,6 +1,6 @@
 #include "ui/system/SystemPrinter.h"
 
-#include "ui/system/CupsDestination.h"
+#include "ui/system/PrintDestination.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -21,10 +21,10 @@ Outcome<> SystemPrinter::print(const QString &documentName, const PrintJob &job)
             QStringLiteral("プリンターが見つかりません。既定のプリンターを設定してから印刷して下さい")};
 
     const QString name = info.printerName();
-    if (const auto refused = CupsDestination::refusal(name))
+    if (const auto refused = PrintDestination::refusal(name))
         return Failure{
             QStringLiteral("プリンター「%1」は今、印刷を受け付けていません（CUPS: %2）").arg(name, *refused)};
-    const std::optional<int> newestBefore = CupsDestination::newestJob(name);
+    const std::optional<int> newestBefore = PrintDestination::newestJob(name);
 
     QPrinter printer(info, QPrinter::HighResolution);
     if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat)
@@ -37,7 +37,7 @@ Outcome<> SystemPrinter::print(const QString &documentName, const PrintJob &job)
             QStringLiteral("プリンター「%1」で印刷を始められませんでした").arg(info.printerName())};
     const bool drawn = job(painter, [&printer] { return printer.newPage(); });
     const bool ended = painter.end();
-    const std::optional<QString> failure = CupsDestination::jobFailure(name, newestBefore);
+    const std::optional<QString> failure = PrintDestination::jobFailure(name, newestBefore);
     if (!drawn || !ended || printer.printerState() == QPrinter::Error)
         return Failure{QStringLiteral("プリンター「%1」で印刷できませんでした").arg(name)};
     if (failure)

@@ -4,10 +4,11 @@
 
 namespace mirubena {
 
-// The system's default printer (CUPS on Linux). With no default printer Qt
-// would quietly print to a PDF file of no name; that is reported instead.
-// Qt also calls a document printed once it is handed over, so CUPS is asked
-// first whether the printer takes jobs, and afterwards whether a job exists.
+// The system's default printer. With no default printer Qt would quietly
+// print to a PDF file of no name; that is reported instead.
+// Qt also calls a document printed once it is handed over, so the printing
+// system (CUPS on Linux) is asked first whether the printer takes jobs, and
+// afterwards whether a job exists.
 class SystemPrinter : public PrinterPort
 {
 public:

@@ -2,25 +2,11 @@
 
 #include "core/chooser/ChooserPaths.h"
 
-#include <QDir>
 #include <QStorageInfo>
 
 namespace mirubena {
 
-#ifdef Q_OS_WIN
-
-QList<ChooserFileSystem::Drive> platformDrives()
-{
-    QList<ChooserPaths::Volume> roots;
-    for (const QFileInfo &root : QDir::drives()) {
-        const QString path = root.absoluteFilePath();
-        roots.append({path, QStorageInfo(path).name()});
-    }
-    return ChooserPaths::letterDrives(roots);
-}
-
-#else
-
+// Linux has no drive letters: the mounted volumes stand in for them.
 QList<ChooserFileSystem::Drive> platformDrives()
 {
     QList<ChooserPaths::Volume> volumes;
@@ -30,7 +16,5 @@ QList<ChooserFileSystem::Drive> platformDrives()
     }
     return ChooserPaths::mountedDrives(volumes);
 }
-
-#endif
 
 } // namespace mirubena

@@ -3,16 +3,6 @@
 #include <QFont>
 #include <QFontDatabase>
 
-#ifdef Q_OS_WIN
-
-namespace mirubena::PlatformFonts {
-
-void registerAliases(const QStringList &) {}
-
-} // namespace mirubena::PlatformFonts
-
-#else
-
 // Qt's private interface: it holds within one minor release of Qt.
 #include <qpa/qplatformfontdatabase.h>
 
@@ -31,5 +21,3 @@ void registerAliases(const QStringList &families)
 }
 
 } // namespace mirubena::PlatformFonts
-
-#endif

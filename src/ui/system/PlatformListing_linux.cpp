@@ -2,8 +2,6 @@
 
 #include <QFile>
 
-#ifdef Q_OS_UNIX
-
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -63,25 +61,3 @@ std::optional<ChooserFileSystem::Listing> readDirectoryUnsorted(const QString &d
 }
 
 } // namespace mirubena
-
-#else
-
-#include <QDir>
-
-namespace mirubena {
-
-// Names are Unicode on the other platforms: every one can be spelled.
-std::optional<ChooserFileSystem::Listing> readDirectoryUnsorted(const QString &directory)
-{
-    const QDir dir(directory);
-    if (!dir.isReadable())
-        return std::nullopt;
-    ChooserFileSystem::Listing listing;
-    listing.directories = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
-    listing.files = dir.entryList(QDir::Files, QDir::Unsorted);
-    return listing;
-}
-
-} // namespace mirubena
-
-#endif

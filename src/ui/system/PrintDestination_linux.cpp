@@ -1,10 +1,9 @@
-#include "ui/system/CupsDestination.h"
-
-#ifdef MIRUBENA_WITH_CUPS
+#include "ui/system/PrintDestination.h"
 
 #include <cups/cups.h>
 
-namespace mirubena::CupsDestination {
+// CUPS is the printing system here, and the one Qt hands documents to.
+namespace mirubena::PrintDestination {
 
 std::optional<QString> refusal(const QString &printerName)
 {
@@ -57,27 +56,4 @@ std::optional<QString> jobFailure(const QString &printerName, std::optional<int>
     return std::nullopt;
 }
 
-} // namespace mirubena::CupsDestination
-
-#else
-
-namespace mirubena::CupsDestination {
-
-std::optional<QString> refusal(const QString &)
-{
-    return std::nullopt;
-}
-
-std::optional<int> newestJob(const QString &)
-{
-    return std::nullopt;
-}
-
-std::optional<QString> jobFailure(const QString &, std::optional<int>)
-{
-    return std::nullopt;
-}
-
-} // namespace mirubena::CupsDestination
-
-#endif
+} // namespace mirubena::PrintDestination
