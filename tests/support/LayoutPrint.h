@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/results/RunRecords.h"
 #include "core/results/TableSheet.h"
 #include "ui/mainwindow/Form1.h"
 #include "ui/results/Form3.h"
@@ -52,9 +53,9 @@ inline void printWindows(mirubena::Environment &env)
     std::printf("Picture3_w=%d Picture3_h=%d\n", main.Picture3->width(), main.Picture3->height());
     std::printf("Picture1_w=%d Picture1_h=%d\n", main.Picture1->surfaceRect().width(),
                 main.Picture1->surfaceRect().height());
-    mirubena::TableSheet sheet;
+    mirubena::RunRecords records;
     mirubena::Form3 results(
-        env, sheet, [] { return mirubena::SheetRow{}; }, nullptr);
+        env, records, [] { return mirubena::SheetRow{}; }, nullptr);
     printCentre("Form3_Command3", results.Command3);
     printCentre("Form3_Command2", results.Command2);
     printCentre("Form3_Command5", results.Command5);

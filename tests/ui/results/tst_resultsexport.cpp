@@ -26,7 +26,7 @@ using ResultsHelpers::inActiveResultsWindow;
 namespace {
 
 const QString Header =
-    QStringLiteral("記号\t画像ファイル\t面積 (cm2)\t線のまん中をふちにした面積 (cm2)\t点の数\t日時\n");
+    QStringLiteral("記号\t画像ファイル\t面積 (ｃｍ2)\t線のまん中をふちにした面積 (ｃｍ2)\t点の数\t日時\n");
 
 // A record calculated from typed counts: no red or green on the canvas, so no
 // corrected area.
@@ -191,7 +191,7 @@ private slots:
                  QStringList{QStringLiteral("CSV に書き出す|%1|CSV ファイル (*.csv)").arg(path)});
         QCOMPARE(fileBytes(path),
                  QByteArray("\xEF\xBB\xBF"
-                            "記号,画像ファイル,面積 (cm2),線のまん中をふちにした面積 (cm2),点の数,日時\r\n"
+                            "記号,画像ファイル,面積 (ｃｍ2),線のまん中をふちにした面積 (ｃｍ2),点の数,日時\r\n"
                             "☆,\"a,b.jpg\",12.3,,2456,10月22日 午後 3:05\r\n"
                             "☆,\"say \"\"hi\"\" 葉.jpg\",12.3,,2456,10月22日 午後 3:05\r\n"));
         QVERIFY(h.env.messages.isEmpty());
@@ -212,7 +212,7 @@ private slots:
                                 "20816a202031308c8e323293fa208cdf8ce320333a30350d0a"));
         data.close();
         ResultsHelpers::measureTracedSquares(h, QStringLiteral("leaf.jpg"));
-        const QString calculated = QStringLiteral("☆\tleaf.jpg\t42.9\t40.03\t841\t10月22日 午後 3:05\n");
+        const QString calculated = QStringLiteral("☆\tleaf.jpg\t42.9\t40.0\t841\t10月22日 午後 3:05\n");
         const QString loaded = QStringLiteral("☆\told.jpg\t12.3\t\t2456\t10月22日 午後 3:05\n");
         const QString path = inDir(QStringLiteral("corrected.csv"));
         h.env.savePaths.enqueue(path);
@@ -231,8 +231,8 @@ private slots:
         QCOMPARE(loadedRow, Header + loaded);
         QCOMPARE(fileBytes(path),
                  QByteArray("\xEF\xBB\xBF"
-                            "記号,画像ファイル,面積 (cm2),線のまん中をふちにした面積 (cm2),点の数,日時\r\n"
-                            "☆,leaf.jpg,42.9,40.03,841,10月22日 午後 3:05\r\n"
+                            "記号,画像ファイル,面積 (ｃｍ2),線のまん中をふちにした面積 (ｃｍ2),点の数,日時\r\n"
+                            "☆,leaf.jpg,42.9,40.0,841,10月22日 午後 3:05\r\n"
                             "☆,old.jpg,12.3,,2456,10月22日 午後 3:05\r\n"));
         QVERIFY(h.env.messages.isEmpty());
     }
@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), Header + tsvRow("'=1+2.jpg") + tsvRow("'@SUM(1+1).jpg"));
         QCOMPARE(fileBytes(path),
                  QByteArray("\xEF\xBB\xBF"
-                            "記号,画像ファイル,面積 (cm2),線のまん中をふちにした面積 (cm2),点の数,日時\r\n"
+                            "記号,画像ファイル,面積 (ｃｍ2),線のまん中をふちにした面積 (ｃｍ2),点の数,日時\r\n"
                             "☆,'=1+2.jpg,12.3,,2456,10月22日 午後 3:05\r\n"
                             "☆,'@SUM(1+1).jpg,12.3,,2456,10月22日 午後 3:05\r\n"));
         QVERIFY(h.env.messages.isEmpty());
