@@ -10,6 +10,7 @@
 #include "ui/widgets/SurfaceView.h"
 
 #include <QLabel>
+#include <QListView>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -59,6 +60,8 @@ inline void printWindows(mirubena::Environment &env)
     printCentre("Form3_Command3", results.Command3);
     printCentre("Form3_Command2", results.Command2);
     printCentre("Form3_Command5", results.Command5);
+    std::printf("Form3_List1_x=%d Form3_List1_y=%d Form3_List1_w=%d Form3_List1_h=%d\n", results.List1->x(),
+                results.List1->y(), results.List1->width(), results.List1->height());
 }
 
 } // namespace LayoutPrint

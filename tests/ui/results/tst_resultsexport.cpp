@@ -237,6 +237,31 @@ private slots:
         QVERIFY(h.env.messages.isEmpty());
     }
 
+    // A picture named with a leading ★, calculated in this run: the copy
+    // keeps the count's own mark (none, when the mark field was empty) and
+    // the name whole, and claims no turbo count.
+    void markOfThisRunStaysApartFromTheName_data()
+    {
+        QTest::addColumn<QString>("mark");
+        QTest::newRow("normal count") << QStringLiteral("☆");
+        QTest::newRow("no mark") << QString();
+    }
+    void markOfThisRunStaysApartFromTheName()
+    {
+        QFETCH(QString, mark);
+        MainWindowHarness h;
+        calculate(h, QStringLiteral("★葉.jpg"));
+        h.form.Text8->setText(mark);
+        QTest::mouseClick(h.form.Command8, Qt::LeftButton);
+        QString copied;
+        inActiveResultsWindow(h, [&](Form3 *results) {
+            results->List1->setCurrentIndex(results->List1->model()->index(1, 0));
+            QTest::keyClick(results->List1, Qt::Key_C, Qt::ControlModifier);
+            copied = QApplication::clipboard()->text();
+        });
+        QCOMPARE(copied, Header + mark + QStringLiteral("\t★葉.jpg\t12.3\t\t2456\t10月22日 午後 3:05\n"));
+    }
+
     // Picture names a spreadsheet would run as formulas reach it as text,
     // by the clipboard and by the CSV file alike.
     void formulaNamesReachTheSpreadsheetAsText()

@@ -2,7 +2,10 @@
 // what it must keep clear, wrapped inside its window.
 #include "ui/widgets/Balloon.h"
 
+#include <QFontMetrics>
 #include <QTest>
+
+#include <algorithm>
 #include <QWidget>
 
 using namespace mirubena;
@@ -38,6 +41,26 @@ private slots:
         QFETCH(QList<QRect>, keptClear);
         QFETCH(QRect, expected);
         QCOMPARE(Balloon::place(size, QRect(4, 4, 192, 92), anchor, keptClear), expected);
+    }
+
+    // Lines break between phrases only, and the balloon is as wide as its
+    // longest line.
+    void linesBreakBetweenPhrases()
+    {
+        QWidget window;
+        window.resize(800, 600);
+        Balloon balloon(&window, QStringLiteral("HintBalloon"));
+        balloon.showBeside(QStringLiteral("保存していない測定結果が 2 件あります。Zelk.dat に保存してから終わりますか？"),
+                           QRect(10, 10, 5, 5));
+        const QStringList lines{QStringLiteral("保存していない測定結果が 2 件あります。"),
+                                QStringLiteral("Zelk.dat に保存してから終わりますか？")};
+        QCOMPARE(balloon.text(), lines.join(u'\n'));
+        const QFontMetrics metrics = balloon.fontMetrics();
+        int longest = 0;
+        for (const QString &line : lines)
+            longest = std::max(longest, metrics.horizontalAdvance(line));
+        QVERIFY(balloon.contentsRect().width() >= longest);
+        QVERIFY(balloon.contentsRect().width() < longest + metrics.horizontalAdvance(u'あ'));
     }
 
     // One long line without breaks, in a window narrower than the text.
