@@ -50,7 +50,8 @@ QString afterMarkPattern()
            QRegularExpression::escape(AfterCount) + QStringLiteral("(.*)$");
 }
 
-std::optional<MeasurementFields> fieldsOf(const QRegularExpressionMatch &match, const QString &mark, int first)
+std::optional<MeasurementFields> fieldsOf(const QRegularExpressionMatch &match, const QString &mark,
+                                          int first)
 {
     if (!match.hasMatch())
         return std::nullopt;

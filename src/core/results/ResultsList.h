@@ -67,8 +67,8 @@ private:
     void appendRows(QStringList rows);
 
     QStringList m_rows;
-    QList<int> m_unsaved;     // rows, ascending
-    QHash<int, Made> m_made;  // by row; only the few calculated, so a big load costs nothing
+    QList<int> m_unsaved;    // rows, ascending
+    QHash<int, Made> m_made; // by row; only the few calculated, so a big load costs nothing
 };
 
 } // namespace mirubena

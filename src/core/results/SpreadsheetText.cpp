@@ -28,7 +28,8 @@ QString asSpreadsheetText(const QString &cell)
 // Where the corrected area's column goes: right after the record's area.
 constexpr int CorrectedAreaColumn = 3;
 
-QList<QStringList> tableRows(const QStringList &lines, const QStringList &correctedAreas, const KnownMarks &marks)
+QList<QStringList> tableRows(const QStringList &lines, const QStringList &correctedAreas,
+                             const KnownMarks &marks)
 {
     QList<QStringList> rows{spreadsheetHeaders()};
     rows.reserve(lines.size() + 1);
@@ -76,7 +77,8 @@ QStringList recordColumns(const QString &line, const std::optional<QString> &kno
     return {fields->mark, fields->fileName, fields->areaText, fields->specimenCount, fields->clockText};
 }
 
-QString tabSeparatedTable(const QStringList &lines, const QStringList &correctedAreas, const KnownMarks &marks)
+QString tabSeparatedTable(const QStringList &lines, const QStringList &correctedAreas,
+                          const KnownMarks &marks)
 {
     static const QRegularExpression breaksCells(QStringLiteral("[\t\r\n]"));
     QString text;

@@ -41,7 +41,8 @@ QString dataFileName()
 
 QString leak()
 {
-    return QStringLiteral("ぬりつぶしが画面のはしまで広がりました。線にすき間がないか見て、Ctrl+Z でもどせます。");
+    return QStringLiteral(
+        "ぬりつぶしが画面のはしまで広がりました。線にすき間がないか見て、Ctrl+Z でもどせます。");
 }
 
 QString countIsOld()
@@ -70,7 +71,8 @@ QString resultExplanation(const ResultFigures &f, const QLocale &locale)
                      .arg(plainLocale(locale).toString(f.referenceValue));
     const QString gridLine = QStringLiteral("点の数から求めた面積: %1ｃｍ2").arg(f.shownArea);
     const auto area = correctedSpecimenArea(f.corrected, f.referenceValue);
-    const auto percent = differencePercent(f.specimenPoints, f.referencePoints, f.referenceValue, f.corrected);
+    const auto percent =
+        differencePercent(f.specimenPoints, f.referencePoints, f.referenceValue, f.corrected);
     if (area && percent) {
         const QString corrected = correctedAreaText(*area, locale);
         lines << QStringLiteral("ノートに書く面積は %1ｃｍ2 です。").arg(corrected)

@@ -31,12 +31,12 @@ QString smallReference();
 // The figures the result's explanation is made of.
 struct ResultFigures
 {
-    QString shownArea;                     // the result box's text
-    double specimenPoints = 0;             // the counts and the value it came from
+    QString shownArea;         // the result box's text
+    double specimenPoints = 0; // the counts and the value it came from
     double referencePoints = 0;
     double referenceValue = 0;
-    CorrectedAreas corrected;              // the canvas's areas, outlines shared half each
-    double tracingSpreadPercent = 0;       // how much careful tracing still moves the area
+    CorrectedAreas corrected;        // the canvas's areas, outlines shared half each
+    double tracingSpreadPercent = 0; // how much careful tracing still moves the area
 };
 
 // The result box's explanation: which figure a pupil writes down (the area

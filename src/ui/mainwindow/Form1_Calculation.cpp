@@ -48,9 +48,9 @@ void Form1::calculate()
     // The count is not old, so the canvas holds the colours it counted.
     const CorrectedAreas corrected = correctedPixelAreas(std::as_const(*m_measurement).canvas().image());
     explainResult(area, corrected);
-    m_records.addRecord(MeasurementFields{Text8->text(), Text6->text(), Text3->text(), Text2->text(),
-                                          Text7->text()},
-                        listedCorrectedArea(area, corrected));
+    m_records.addRecord(
+        MeasurementFields{Text8->text(), Text6->text(), Text3->text(), Text2->text(), Text7->text()},
+        listedCorrectedArea(area, corrected));
     // The results window asks about unsaved records before the program ends.
     ensureResultsWindow();
 }

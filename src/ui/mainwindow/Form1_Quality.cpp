@@ -62,8 +62,8 @@ QList<QRect> Form1::keptClear(bool aboutCanvas) const
     QList<QRect> rects;
     if (aboutCanvas) {
         rects.append(inWindow(Picture1));
-        for (const QWidget *w : std::initializer_list<const QWidget *>{Picture3, Picture2, Image2, Image3, Image4,
-                                                                       Image5, Image6, Image7, Image8, Image9})
+        for (const QWidget *w : std::initializer_list<const QWidget *>{
+                 Picture3, Picture2, Image2, Image3, Image4, Image5, Image6, Image7, Image8, Image9})
             if (w->isVisible())
                 rects.append(inWindow(w));
     }

@@ -66,7 +66,7 @@ private:
     Environment &m_env;
     TableSheet &m_sheet;
     std::function<SheetRow()> m_currentMeasurement;
-    ResultsList *m_list; // the run's records, kept beside the windows
+    ResultsList *m_list;     // the run's records, kept beside the windows
     ResultsExport *m_export; // List1's context menu and shortcuts
     Balloon *m_notice;       // how many lines a save added
 };

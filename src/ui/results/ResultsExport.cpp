@@ -71,7 +71,8 @@ void ResultsExport::copy()
 {
     QModelIndexList selected = m_list->selectionModel()->selectedRows();
     if (selected.isEmpty()) {
-        QGuiApplication::clipboard()->setText(tabSeparatedTable(m_rows.rows(), correctedAreas(), knownMarks()));
+        QGuiApplication::clipboard()->setText(
+            tabSeparatedTable(m_rows.rows(), correctedAreas(), knownMarks()));
         return;
     }
     std::sort(selected.begin(), selected.end(),

@@ -239,10 +239,15 @@ private slots:
         QTest::addColumn<double>("specimenPoints");
         QTest::addColumn<double>("referencePoints");
         QTest::addColumn<double>("referenceValue");
-        QTest::newRow("plain") << "2456" << "1995" << "10" << 2456.0 << 1995.0 << 10.0;
-        QTest::newRow("full-width digits and a fraction") << "８４１" << "１９６" << "2.5" << 841.0 << 196.0
-                                                          << 2.5;
-        QTest::newRow("no green") << "0" << "7" << "0.001" << 0.0 << 7.0 << 0.001;
+        QTest::newRow("plain") << "2456"
+                               << "1995"
+                               << "10" << 2456.0 << 1995.0 << 10.0;
+        QTest::newRow("full-width digits and a fraction") << "８４１"
+                                                          << "１９６"
+                                                          << "2.5" << 841.0 << 196.0 << 2.5;
+        QTest::newRow("no green") << "0"
+                                  << "7"
+                                  << "0.001" << 0.0 << 7.0 << 0.001;
     }
     void numbersItCameFrom()
     {

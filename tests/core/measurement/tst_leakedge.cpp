@@ -28,7 +28,8 @@ private slots:
             << std::optional<QPoint>(QPoint(0, 2));
         QTest::newRow("inside an outline: nothing on the border")
             << QStringList{"......", ".####.", ".#gg#.", ".####."} << QPoint(2, 2) << std::optional<QPoint>();
-        QTest::newRow("a one-row canvas") << QStringList{"..g"} << QPoint(0, 0) << std::optional<QPoint>(QPoint(2, 0));
+        QTest::newRow("a one-row canvas")
+            << QStringList{"..g"} << QPoint(0, 0) << std::optional<QPoint>(QPoint(2, 0));
     }
     void edgePoint()
     {

@@ -18,12 +18,14 @@ private slots:
     {
         QTest::addColumn<MeasurementFields>("fields");
         QTest::addColumn<QString>("line");
-        QTest::newRow("normal count") << MeasurementFields{u"☆"_qs, "sample01.jpg", "12.3", "2456", u"10月22日 午後 3:05"_qs}
-                                      << u"☆sample01.jpg 12.3ｃｍ2 （ 点の数･･2456個 ）  10月22日 午後 3:05"_qs;
-        QTest::newRow("turbo count") << MeasurementFields{u"★"_qs, "leaf.bmp", "0.5", "12", u"1月5日 AM 9:00"_qs}
+        QTest::newRow("normal count")
+            << MeasurementFields{u"☆"_qs, "sample01.jpg", "12.3", "2456", u"10月22日 午後 3:05"_qs}
+            << u"☆sample01.jpg 12.3ｃｍ2 （ 点の数･･2456個 ）  10月22日 午後 3:05"_qs;
+        QTest::newRow("turbo count") << MeasurementFields{u"★"_qs, "leaf.bmp", "0.5", "12",
+                                                          u"1月5日 AM 9:00"_qs}
                                      << u"★leaf.bmp 0.5ｃｍ2 （ 点の数･･12個 ）  1月5日 AM 9:00"_qs;
-        QTest::newRow("no mark, no picture") << MeasurementFields{"", "", "0.0", "1", "3:05"}
-                                             << u" 0.0ｃｍ2 （ 点の数･･1個 ）  3:05"_qs;
+        QTest::newRow("no mark, no picture")
+            << MeasurementFields{"", "", "0.0", "1", "3:05"} << u" 0.0ｃｍ2 （ 点の数･･1個 ）  3:05"_qs;
         QTest::newRow("name with blanks and Japanese")
             << MeasurementFields{u"☆"_qs, u"my 葉っぱ , no 2 .jpg"_qs, "1234.6", "99999", "12:59"}
             << u"☆my 葉っぱ , no 2 .jpg 1234.6ｃｍ2 （ 点の数･･99999個 ）  12:59"_qs;

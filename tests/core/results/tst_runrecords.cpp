@@ -28,9 +28,9 @@ private slots:
         records.addRecord(fields(u"☆"_qs, u"★葉.jpg"_qs), u"12.1"_qs);
         records.addRecord(fields(u"★"_qs, u"b.jpg"_qs), QString());
         const ResultsList &list = records.list();
-        QCOMPARE(list.rows(),
-                 (QStringList{u"old record"_qs, u"☆★葉.jpg 12.3ｃｍ2 （ 点の数･･2456個 ）  10月22日 午後 3:05"_qs,
-                              u"★b.jpg 12.3ｃｍ2 （ 点の数･･2456個 ）  10月22日 午後 3:05"_qs}));
+        QCOMPARE(list.rows(), (QStringList{u"old record"_qs,
+                                           u"☆★葉.jpg 12.3ｃｍ2 （ 点の数･･2456個 ）  10月22日 午後 3:05"_qs,
+                                           u"★b.jpg 12.3ｃｍ2 （ 点の数･･2456個 ）  10月22日 午後 3:05"_qs}));
         QCOMPARE(list.knownMark(0), std::nullopt);
         QCOMPARE(list.knownMark(1), std::optional<QString>(u"☆"_qs));
         QCOMPARE(list.knownMark(2), std::optional<QString>(u"★"_qs));

@@ -61,7 +61,8 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<std::optional<QString>>("mark");
         QTest::addColumn<QStringList>("columns");
-        const QString starName = QStringLiteral("☆★葉.jpg 12.3ｃｍ2 （ 点の数･･2456個 ）  10月22日 午後 3:05");
+        const QString starName =
+            QStringLiteral("☆★葉.jpg 12.3ｃｍ2 （ 点の数･･2456個 ）  10月22日 午後 3:05");
         QTest::newRow("normal count of ★葉.jpg, made now")
             << starName << std::optional<QString>(u"☆"_qs)
             << QStringList{"☆", "★葉.jpg", "12.3", "2456", "10月22日 午後 3:05"};
@@ -71,8 +72,7 @@ private slots:
             << QStringList{"", "★葉.jpg", "12.3", "2456", "10月22日 午後 3:05"};
         QTest::newRow("the same line read from the file")
             << QStringLiteral("★葉.jpg 12.3ｃｍ2 （ 点の数･･2456個 ）  10月22日 午後 3:05")
-            << std::optional<QString>()
-            << QStringList{"★", "葉.jpg", "12.3", "2456", "10月22日 午後 3:05"};
+            << std::optional<QString>() << QStringList{"★", "葉.jpg", "12.3", "2456", "10月22日 午後 3:05"};
     }
     void marksOfThisRun()
     {
@@ -94,13 +94,13 @@ private slots:
                                 QStringLiteral("tab\there"),
                                 QStringLiteral("★c.jpg 40.0ｃｍ2 （ 点の数･･841個 ）  1月5日 午前 9:01"),
                                 QStringLiteral("★d.jpg 1.0ｃｍ2 （ 点の数･･8個 ）  1月5日 午前 9:02")};
-        QCOMPARE(
-            tabSeparatedTable(lines, {"0.48", "", "40.03"}),
-            QStringLiteral("記号\t画像ファイル\t面積 (ｃｍ2)\t線のまん中をふちにした面積 (ｃｍ2)\t点の数\t日時\n"
-                           "☆\ta b.jpg\t0.5\t0.48\t12\t1月5日 午前 9:00\n"
-                           "tab here\t\t\t\t\t\n"
-                           "★\tc.jpg\t40.0\t40.03\t841\t1月5日 午前 9:01\n"
-                           "★\td.jpg\t1.0\t\t8\t1月5日 午前 9:02\n"));
+        QCOMPARE(tabSeparatedTable(lines, {"0.48", "", "40.03"}),
+                 QStringLiteral(
+                     "記号\t画像ファイル\t面積 (ｃｍ2)\t線のまん中をふちにした面積 (ｃｍ2)\t点の数\t日時\n"
+                     "☆\ta b.jpg\t0.5\t0.48\t12\t1月5日 午前 9:00\n"
+                     "tab here\t\t\t\t\t\n"
+                     "★\tc.jpg\t40.0\t40.03\t841\t1月5日 午前 9:01\n"
+                     "★\td.jpg\t1.0\t\t8\t1月5日 午前 9:02\n"));
         QCOMPARE(tabSeparatedTable({}),
                  QStringLiteral(
                      "記号\t画像ファイル\t面積 (ｃｍ2)\t線のまん中をふちにした面積 (ｃｍ2)\t点の数\t日時\n"));
@@ -173,12 +173,13 @@ private slots:
                  QStringLiteral(
                      "記号\t画像ファイル\t面積 (ｃｍ2)\t線のまん中をふちにした面積 (ｃｍ2)\t点の数\t日時\n") +
                      tsvRow + u'\n');
-        QCOMPARE(csvTable({line}),
-                 "\xEF\xBB\xBF" +
-                     (QStringLiteral(
-                          "記号,画像ファイル,面積 (ｃｍ2),線のまん中をふちにした面積 (ｃｍ2),点の数,日時\r\n") +
-                      csvRow + QStringLiteral("\r\n"))
-                         .toUtf8());
+        QCOMPARE(
+            csvTable({line}),
+            "\xEF\xBB\xBF" +
+                (QStringLiteral(
+                     "記号,画像ファイル,面積 (ｃｍ2),線のまん中をふちにした面積 (ｃｍ2),点の数,日時\r\n") +
+                 csvRow + QStringLiteral("\r\n"))
+                    .toUtf8());
     }
 };
 

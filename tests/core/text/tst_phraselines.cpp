@@ -50,22 +50,26 @@ private slots:
             << "点の数から求めた結果は、線のまん中をふちにした面積と 2.1 % ちがいます。" << 48
             << QStringList{"点の数から求めた結果は、", "線のまん中をふちにした面積と 2.1 % ちがいます。"};
         QTest::newRow("at a blank, never inside 終わりますか")
-            << "保存していない測定結果が 2 件あります。Zelk.dat に保存してから終わりますか？" << PhraseLineColumns
-            << QStringList{"保存していない測定結果が 2 件あります。", "Zelk.dat に保存してから終わりますか？"};
+            << "保存していない測定結果が 2 件あります。Zelk.dat に保存してから終わりますか？"
+            << PhraseLineColumns
+            << QStringList{"保存していない測定結果が 2 件あります。",
+                           "Zelk.dat に保存してから終わりますか？"};
         QTest::newRow("before an opening bracket")
             << "今の色で数え直すには「処理開始」を押します。" << 24
             << QStringList{"今の色で数え直すには", "「処理開始」を押します。"};
         QTest::newRow("a closing bracket stays with its phrase")
             << "「結果」の上にマウスを置くと、「処理開始」を押します。" << 30
             << QStringList{"「結果」の上にマウスを置くと、", "「処理開始」を押します。"};
-        QTest::newRow("a number keeps its unit")
-            << "ノートに書く面積は 30.7 ｃｍ2 です。" << 26 << QStringList{"ノートに書く面積は", "30.7 ｃｍ2 です。"};
+        QTest::newRow("a number keeps its unit") << "ノートに書く面積は 30.7 ｃｍ2 です。" << 26
+                                                 << QStringList{"ノートに書く面積は", "30.7 ｃｍ2 です。"};
         QTest::newRow("a phrase too long stays whole")
             << "くらべられません。はい。" << 8 << QStringList{"くらべられません。", "はい。"};
         QTest::newRow("a Latin word keeps the kana after it")
-            << "代わりに PDF ファイルとして保存します。" << 20 << QStringList{"代わりに", "PDF ファイルとして保存します。"};
+            << "代わりに PDF ファイルとして保存します。" << 20
+            << QStringList{"代わりに", "PDF ファイルとして保存します。"};
         QTest::newRow("a line break of the text stays")
-            << "ちがい: 1.3 %\nこのちがいは、" << PhraseLineColumns << QStringList{"ちがい: 1.3 %", "このちがいは、"};
+            << "ちがい: 1.3 %\nこのちがいは、" << PhraseLineColumns
+            << QStringList{"ちがい: 1.3 %", "このちがいは、"};
     }
     void breaks()
     {
@@ -86,8 +90,8 @@ private slots:
         QTest::newRow("count is old") << HintTexts::countIsOld();
         QTest::newRow("calculation needs a new count") << HintTexts::calculationNeedsNewCount();
         QTest::newRow("small reference") << HintTexts::smallReference();
-        QTest::newRow("explanation") << HintTexts::resultExplanation({u"2424.2"_qs, 24000, 990, 10, corrected, 2.6},
-                                                                     japanese);
+        QTest::newRow("explanation") << HintTexts::resultExplanation(
+            {u"2424.2"_qs, 24000, 990, 10, corrected, 2.6}, japanese);
         QTest::newRow("explanation, small reference")
             << HintTexts::resultExplanation({u"2424.2"_qs, 24000, 99, 10, corrected, 0.4}, japanese);
         QTest::newRow("explanation, nothing to compare")
@@ -121,8 +125,8 @@ private slots:
             if (i + 1 == lines.size())
                 break;
             const QChar after = text.at(at);
-            const bool betweenPhrases = after == u'\n' || after == u' ' || endsPhrase(line.back()) ||
-                                        lines[i + 1].startsWith(u'「');
+            const bool betweenPhrases =
+                after == u'\n' || after == u' ' || endsPhrase(line.back()) || lines[i + 1].startsWith(u'「');
             QVERIFY2(betweenPhrases, qPrintable(line + u'|' + lines[i + 1]));
         }
         // One spelling of the unit; every sentence ends with 。 (or a question
@@ -137,7 +141,8 @@ private slots:
         const QString prose = sentences.join(QString());
         QVERIFY2(prose.endsWith(u'。') || prose.endsWith(u'？'), qPrintable(prose));
         for (const QString &line : sentences)
-            QVERIFY2(!line.endsWith(u'、'), qPrintable(line)); // a line of its own ends its sentence or runs on
+            QVERIFY2(!line.endsWith(u'、'),
+                     qPrintable(line)); // a line of its own ends its sentence or runs on
     }
 };
 

@@ -69,12 +69,11 @@ private slots:
         // Two squares alike: 841 / 841 and 3599 / 3599.
         QTest::newRow("squares alike: 0.0 % apart")
             << QRect(QPoint(10, 10), QPoint(70, 70)) << false << QStringLiteral("10.0")
-            << QStringLiteral("ノートに書く面積は 10.0ｃｍ2 です。") << QString()
-            << QStringLiteral("10.0");
+            << QStringLiteral("ノートに書く面積は 10.0ｃｍ2 です。") << QString() << QStringLiteral("10.0");
         // The counts stay, but the canvas at the calculation has no green:
         // no result and no record from colours no longer there.
-        QTest::newRow("green taken back after the count")
-            << QRect(QPoint(10, 10), QPoint(40, 40)) << true << QString() << QString() << QString() << QString();
+        QTest::newRow("green taken back after the count") << QRect(QPoint(10, 10), QPoint(40, 40)) << true
+                                                          << QString() << QString() << QString() << QString();
     }
     void resultFarFromTheCorrectedArea()
     {

@@ -87,8 +87,9 @@ private slots:
         // Off the canvas, where the gap may be, and off the plant column,
         // where a count's strip climbs; close to the canvas all the same.
         QVERIFY(!balloon->geometry().intersects(inWindow(h.form.Picture1)));
-        for (const QWidget *w : {static_cast<QWidget *>(h.form.Picture3), static_cast<QWidget *>(h.form.Picture2),
-                                 static_cast<QWidget *>(h.form.Image9)})
+        for (const QWidget *w :
+             {static_cast<QWidget *>(h.form.Picture3), static_cast<QWidget *>(h.form.Picture2),
+              static_cast<QWidget *>(h.form.Image9)})
             QVERIFY2(!balloon->geometry().intersects(inWindow(w)), qPrintable(w->objectName()));
         QVERIFY2(gapBetween(balloon->geometry(), inWindow(h.form.Picture1)) < 80,
                  qPrintable(QString::number(gapBetween(balloon->geometry(), inWindow(h.form.Picture1)))));
@@ -137,14 +138,17 @@ private slots:
                            "線のまん中をふちにした面積: 40.0ｃｍ2\n点の数から求めた面積: 42.9ｃｍ2\n"
                            "ちがい: 7.2 %\nこのちがいは、");
         QCOMPARE(h.form.Text3->toolTip(),
-                 explanation + QStringLiteral("黒い線の上の点を数えないことと、点をとびとびに数えることから出ます。"));
+                 explanation +
+                     QStringLiteral("黒い線の上の点を数えないことと、点をとびとびに数えることから出ます。"));
         // Shown in a balloon inside the window, over none of the panel's
         // instructions and buttons (いいえ and はい included).
         hoverResult(h.form);
         Balloon *balloon = h.form.resultBalloon();
         QVERIFY(balloon->isVisible());
-        QCOMPARE(balloon->text(),
-                 explanation + QStringLiteral("\n黒い線の上の点を数えないことと、\n点をとびとびに数えることから出ます。"));
+        QCOMPARE(
+            balloon->text(),
+            explanation +
+                QStringLiteral("\n黒い線の上の点を数えないことと、\n点をとびとびに数えることから出ます。"));
         QCOMPARE(coveredBy(h.form, balloon), QString());
         QTest::mouseClick(h.form.Command1, Qt::LeftButton); // a new count empties the result and its tip
         QCOMPARE(h.form.Text3->toolTip(), QString());
@@ -168,8 +172,8 @@ private slots:
         QCOMPARE(lineBrokenBy(balloon), QString());
         QTest::mouseClick(h.form.Command8, Qt::LeftButton);
         // The explanation says it first, in plain words.
-        QVERIFY(h.form.Text3->toolTip().startsWith(
-            QStringLiteral("なぞった基準図形は、10ｃｍ2 にしてはとても小さいです。この結果は正しくないかもしれません。\n")));
+        QVERIFY(h.form.Text3->toolTip().startsWith(QStringLiteral(
+            "なぞった基準図形は、10ｃｍ2 にしてはとても小さいです。この結果は正しくないかもしれません。\n")));
         // The explanation breaks no line either.
         hoverResult(h.form);
         QVERIFY(h.form.resultBalloon()->isVisible());

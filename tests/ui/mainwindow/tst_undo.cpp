@@ -112,7 +112,8 @@ private slots:
         QTest::addColumn<bool>("refused"); // by the calculation: the colours differ from the counted ones
         QTest::newRow("undo of the marking") << QStringList{"undo"} << true << true;
         QTest::newRow("undo, then redo of the marking") << QStringList{"undo", "redo"} << true << false;
-        QTest::newRow("undo of a stroke away from the marking") << QStringList{"undo-stroke"} << false << false;
+        QTest::newRow("undo of a stroke away from the marking")
+            << QStringList{"undo-stroke"} << false << false;
     }
     void undoAfterACountSaysTheCountsAreOld()
     {
@@ -136,7 +137,8 @@ private slots:
         }
         QCOMPARE(h.form.Text2->text(), green);
         QCOMPARE(h.form.Text4->text(), red);
-        const QString hint = QStringLiteral("数えたあとで色が変わりました。「処理開始」を押すと、今の色で数え直します。");
+        const QString hint =
+            QStringLiteral("数えたあとで色が変わりました。「処理開始」を押すと、今の色で数え直します。");
         QCOMPARE(h.form.lastHint(), told ? hint : QString());
         Balloon *balloon = h.form.hintBalloon();
         QCOMPARE(balloon->isVisible(), told);
@@ -152,8 +154,9 @@ private slots:
         QCOMPARE(h.form.records().list().rowCount(), refused ? 0 : 1);
         QVERIFY(h.env.messages.isEmpty());
         if (refused) {
-            QCOMPARE(h.form.lastHint(), QStringLiteral("数えたあとで色が変わったので、計算しませんでした。"
-                                                       "「処理開始」で数え直してから、「計算を実施」を押します。"));
+            QCOMPARE(h.form.lastHint(),
+                     QStringLiteral("数えたあとで色が変わったので、計算しませんでした。"
+                                    "「処理開始」で数え直してから、「計算を実施」を押します。"));
             QVERIFY(balloon->isVisible());
             QCOMPARE(coveredBy(h.form, balloon), QString());
             QVERIFY(gapBetween(balloon->geometry(), inWindow(h.form.Command1)) < 150);

@@ -189,11 +189,12 @@ private slots:
             h, [](Form3 *results) { chooseFromMenu(results, QStringLiteral("CSV に書き出す…")); });
         QCOMPARE(h.env.saveDialogs,
                  QStringList{QStringLiteral("CSV に書き出す|%1|CSV ファイル (*.csv)").arg(path)});
-        QCOMPARE(fileBytes(path),
-                 QByteArray("\xEF\xBB\xBF"
-                            "記号,画像ファイル,面積 (ｃｍ2),線のまん中をふちにした面積 (ｃｍ2),点の数,日時\r\n"
-                            "☆,\"a,b.jpg\",12.3,,2456,10月22日 午後 3:05\r\n"
-                            "☆,\"say \"\"hi\"\" 葉.jpg\",12.3,,2456,10月22日 午後 3:05\r\n"));
+        QCOMPARE(
+            fileBytes(path),
+            QByteArray("\xEF\xBB\xBF"
+                       "記号,画像ファイル,面積 (ｃｍ2),線のまん中をふちにした面積 (ｃｍ2),点の数,日時\r\n"
+                       "☆,\"a,b.jpg\",12.3,,2456,10月22日 午後 3:05\r\n"
+                       "☆,\"say \"\"hi\"\" 葉.jpg\",12.3,,2456,10月22日 午後 3:05\r\n"));
         QVERIFY(h.env.messages.isEmpty());
     }
 
@@ -229,11 +230,12 @@ private slots:
         });
         QCOMPARE(everyRow, Header + calculated + loaded);
         QCOMPARE(loadedRow, Header + loaded);
-        QCOMPARE(fileBytes(path),
-                 QByteArray("\xEF\xBB\xBF"
-                            "記号,画像ファイル,面積 (ｃｍ2),線のまん中をふちにした面積 (ｃｍ2),点の数,日時\r\n"
-                            "☆,leaf.jpg,42.9,40.0,841,10月22日 午後 3:05\r\n"
-                            "☆,old.jpg,12.3,,2456,10月22日 午後 3:05\r\n"));
+        QCOMPARE(
+            fileBytes(path),
+            QByteArray("\xEF\xBB\xBF"
+                       "記号,画像ファイル,面積 (ｃｍ2),線のまん中をふちにした面積 (ｃｍ2),点の数,日時\r\n"
+                       "☆,leaf.jpg,42.9,40.0,841,10月22日 午後 3:05\r\n"
+                       "☆,old.jpg,12.3,,2456,10月22日 午後 3:05\r\n"));
         QVERIFY(h.env.messages.isEmpty());
     }
 
@@ -277,11 +279,12 @@ private slots:
             chooseFromMenu(results, QStringLiteral("CSV に書き出す…"));
         });
         QCOMPARE(QApplication::clipboard()->text(), Header + tsvRow("'=1+2.jpg") + tsvRow("'@SUM(1+1).jpg"));
-        QCOMPARE(fileBytes(path),
-                 QByteArray("\xEF\xBB\xBF"
-                            "記号,画像ファイル,面積 (ｃｍ2),線のまん中をふちにした面積 (ｃｍ2),点の数,日時\r\n"
-                            "☆,'=1+2.jpg,12.3,,2456,10月22日 午後 3:05\r\n"
-                            "☆,'@SUM(1+1).jpg,12.3,,2456,10月22日 午後 3:05\r\n"));
+        QCOMPARE(
+            fileBytes(path),
+            QByteArray("\xEF\xBB\xBF"
+                       "記号,画像ファイル,面積 (ｃｍ2),線のまん中をふちにした面積 (ｃｍ2),点の数,日時\r\n"
+                       "☆,'=1+2.jpg,12.3,,2456,10月22日 午後 3:05\r\n"
+                       "☆,'@SUM(1+1).jpg,12.3,,2456,10月22日 午後 3:05\r\n"));
         QVERIFY(h.env.messages.isEmpty());
     }
 

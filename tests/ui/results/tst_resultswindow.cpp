@@ -259,14 +259,19 @@ private slots:
         QTest::addColumn<Environment::Answer>("answer");
         QTest::addColumn<QByteArray>("fileAfter");
         QTest::addColumn<QString>("notice");
-        const QByteArray a = "\x81\x99" "a.jpg 12.3\x82\x83\x82\x8d" "2 \x81\x69 \x93\x5f\x82\xcc\x90\x94\xa5\xa5"
-                             "2456\x8c\xc2 \x81\x6a  10\x8c\x8e" "22\x93\xfa \x8c\xdf\x8c\xe3 3:05\r\n";
+        const QByteArray a = "\x81\x99"
+                             "a.jpg 12.3\x82\x83\x82\x8d"
+                             "2 \x81\x69 \x93\x5f\x82\xcc\x90\x94\xa5\xa5"
+                             "2456\x8c\xc2 \x81\x6a  10\x8c\x8e"
+                             "22\x93\xfa \x8c\xdf\x8c\xe3 3:05\r\n";
         QByteArray b = a;
         b[2] = 'b';
-        QTest::newRow("はい: the whole list") << Environment::Answer::Yes << QByteArray("old\r\n" + a + b + "old\r\n")
-                                             << QStringLiteral("3 行を Zelk.dat に\n書き足しました。");
-        QTest::newRow("いいえ: the new rows alone") << Environment::Answer::No << QByteArray("old\r\n" + a + b)
-                                                  << QStringLiteral("2 行を Zelk.dat に\n書き足しました。");
+        QTest::newRow("はい: the whole list")
+            << Environment::Answer::Yes << QByteArray("old\r\n" + a + b + "old\r\n")
+            << QStringLiteral("3 行を Zelk.dat に\n書き足しました。");
+        QTest::newRow("いいえ: the new rows alone")
+            << Environment::Answer::No << QByteArray("old\r\n" + a + b)
+            << QStringLiteral("2 行を Zelk.dat に\n書き足しました。");
     }
     void saveAsksBeforeWritingRowsAgain()
     {
@@ -295,7 +300,8 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!balloon->isVisible(), Balloon::Lifetime + 2000);
         });
         QCOMPARE(h.env.questions,
-                 QStringList{QStringLiteral("この 1 行は Zelk.dat にもう入っています。\nもう一度書き足しますか？")});
+                 QStringList{
+                     QStringLiteral("この 1 行は Zelk.dat にもう入っています。\nもう一度書き足しますか？")});
         QVERIFY(h.env.messages.isEmpty());
         QCOMPARE(fileBytes(), fileAfter);
     }
