@@ -137,6 +137,7 @@ private:
     void loadPicture();
     void openChooser();
     void showResults();
+    bool mayLeave();
     void clearMeasurement();
     // How far to trust a result, the sample grid, balloon hints (Form1_Quality.cpp)
     void countFinished(const CountMode &mode, const PointCounts &counts);

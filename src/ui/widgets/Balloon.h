@@ -10,11 +10,13 @@
 namespace mirubena {
 
 // A hint in a rounded box of its own inside a window: its lines break between
-// phrases (breakBetweenPhrases), it is as wide as its longest line, sits
-// whole inside the part of the window on the screen, beside what it is about, over no rectangle it is told to
-// keep clear (instructions, controls a pupil needs next), and stays until its time is up or the next click or
-// key on the widgets that dismiss it. Unlike a tooltip it survives the mouse button's release and the pointer
-// leaving. Clicks pass through it to whatever lies below.
+// phrases (breakBetweenPhrases) and it is as wide as its longest line. It sits
+// whole inside the part of the window on the screen, beside what it is about,
+// over no rectangle it is told to keep clear (instructions, controls a pupil
+// needs next), and stays until its time is up or the next click or key on the
+// widgets that dismiss it. Unlike a tooltip it survives the mouse button's
+// release and the pointer leaving. Clicks pass through it to whatever lies
+// below.
 class Balloon : public QLabel
 {
     Q_OBJECT
