@@ -39,6 +39,11 @@ try_start_save() {
     read -r rx ry < <(origin_of "$results")
     xdotool mousemove --sync $((rx + 248 + 52)) $((ry + 8 + 24)) click 1 # データ読み込み
     xdotool mousemove --sync $((rx + 136 + 52)) $((ry + 8 + 24)) click 1 # データ保存
+    # The loaded rows are in the file already: はい (the default) appends
+    # them again, the whole list as laid out.
+    question=$(window_of "エラーメッセージ") || return 1
+    xdotool windowfocus --sync "$question" 2>/dev/null
+    xdotool key Return
     t0=$(now_ms)
 }
 start_save() {

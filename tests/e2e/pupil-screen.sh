@@ -28,6 +28,11 @@ lx=$((mx + Image1_x)) ly=$((my + Image1_y))
 cx=$((mx + Picture1_x)) cy=$((my + Picture1_y))
 canvas="$cx $cy $Picture1_w $Picture1_h"
 away() { xdotool mousemove --sync $((mx + Label1_x)) $((my + Label1_y)); }   # over the banner
+# Where the helper found the balloon ("balloon at X Y, W x H"), as X Y W H.
+balloon_rect() { echo "$1" | head -1 | tr -d ',' | awk '{ print $3, $4, $5, $7 }'; }
+# Whether rectangle X Y W H overlaps rectangle X Y W H.
+overlaps() { [ "$1" -lt $(($5 + $7)) ] && [ "$5" -lt $(($1 + $3)) ] && [ "$2" -lt $(($6 + $8)) ] && [ "$6" -lt $(($2 + $4)) ]; }
+plant="$((mx + Picture3_x)) $((my + Picture3_y)) $((cx - mx - Picture3_x)) $Picture3_h"   # the strips and the stem
 
 shot 1-start >/dev/null
 
@@ -65,11 +70,15 @@ repainted=$(shot 3-traced-repainted)
 "$helper" same "$traced" "$repainted" $canvas || fail "the canvas view showed less than the canvas held"
 
 # A Ctrl-click outside every outline floods the background: the balloon is
-# there a second after the release, inside the window.
+# there a second after the release, whole inside the window, off the canvas
+# where the gap may be and off the plant column where a count would climb.
 xdotool mousemove --sync $((cx + 440)) $((cy + 20)) keydown ctrl click 1 keyup ctrl
 sleep 1
 s=$(shot 4-leak-balloon)
-"$helper" balloon "$s" $win || fail "the leak balloon, a second after the click"
+at=$("$helper" balloon "$s" $win) || fail "the leak balloon, a second after the click: $at"
+leak=$(balloon_rect "$at")
+overlaps $leak $canvas && fail "the leak balloon lies on the canvas: $at"
+overlaps $leak $plant && fail "the leak balloon lies on the plant column: $at"
 xdotool key ctrl+z
 sleep 0.4
 s=$(shot 5-undone)
@@ -94,28 +103,51 @@ s=$(shot 7-small-reference)
 "$helper" balloon "$s" $win || fail "the small-reference balloon"
 sleep 5.5 # until it goes by itself
 
+# Ctrl+Z of the leaf's fill after the count: 計算を実施 gives no result from
+# the old counts, and a balloon by 処理開始 says what to do. Ctrl+Y brings the
+# counted colours back.
+result="$((mx + Text3_x - 25)) $((my + Text3_y - 6)) 50 12"
+xdotool key ctrl+z
+sleep 0.3
+click $((mx + Command8_x)) $((my + Command8_y))
+sleep 0.5
+s=$(shot 8-old-count-refused)
+"$helper" balloon "$s" $win >/dev/null || fail "no balloon after 計算を実施 with an old count"
+[ "$(count "$s" 000000 $result)" = 0 ] || fail "a result from the old counts"
+xdotool key ctrl+y
+sleep 0.3
+
 # 計算を実施, then the pointer resting on the result: its explanation.
 click $((mx + Command8_x)) $((my + Command8_y))
 xdotool mousemove --sync $((mx + Text3_x)) $((my + Text3_y))
 sleep 1.5
 s=$(shot 8-result-explained)
 "$helper" balloon "$s" $win || fail "the result's explanation"
+[ "$(count "$s" 000000 $result)" -gt 0 ] || fail "no result once the colours were back"
 
-# いいえ, データ読み込み, 終了: the question counts the one new record, and
-# はい appends that record alone.
+# いいえ, データ読み込み, データ保存: the two loaded rows are in the file
+# already, so the save asks first; いいえ appends the new record alone, and
+# the notice lies by the buttons, over none of the list's rows.
 click $((mx + Command4_x)) $((my + Command4_y))
 results=$(window_of "測定結果") || fail "the results window did not open"
 sleep 0.5
 read -r rx ry < <(origin_of "$results")
 click $((rx + Form3_Command5_x)) $((ry + Form3_Command5_y))
 shot 9-results >/dev/null
-click $((rx + Form3_Command2_x)) $((ry + Form3_Command2_y))
-question=$(window_of "エラーメッセージ") || fail "no question before leaving"
+click $((rx + Form3_Command3_x)) $((ry + Form3_Command3_y))
+question=$(window_of "エラーメッセージ") || fail "no question before saving rows again"
 sleep 0.5
-shot 10-question >/dev/null
+shot 10-save-again >/dev/null
 xdotool windowfocus --sync "$question" 2>/dev/null
-xdotool key Return # はい, the default
-program_ends || fail "はい did not end the program"
+xdotool key Escape # いいえ
+sleep 0.8
+s=$(shot 11-saved)
+[ "$(count "$s" fffadc $rx $ry 705 370)" -gt 0 ] || fail "no notice after the save"
+[ "$(count "$s" fffadc $((rx + Form3_List1_x)) $((ry + Form3_List1_y)) $Form3_List1_w $Form3_List1_h)" = 0 ] ||
+    fail "the save notice covers the list"
+# 終了: nothing is left unsaved, so the program ends without a question.
+click $((rx + Form3_Command2_x)) $((ry + Form3_Command2_y))
+program_ends || fail "終了 did not end the program"
 
 [ "$(grep -c $'\r$' Zelk.dat)" = 3 ] || fail "Zelk.dat: $(cat -A Zelk.dat)"
 [ "$(grep -c 'old record' Zelk.dat)" = 2 ] || fail "old records written again: $(cat -A Zelk.dat)"

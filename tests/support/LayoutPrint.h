@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/results/RunRecords.h"
 #include "core/results/TableSheet.h"
 #include "ui/mainwindow/Form1.h"
 #include "ui/results/Form3.h"
@@ -9,6 +10,7 @@
 #include "ui/widgets/SurfaceView.h"
 
 #include <QLabel>
+#include <QListView>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -52,12 +54,14 @@ inline void printWindows(mirubena::Environment &env)
     std::printf("Picture3_w=%d Picture3_h=%d\n", main.Picture3->width(), main.Picture3->height());
     std::printf("Picture1_w=%d Picture1_h=%d\n", main.Picture1->surfaceRect().width(),
                 main.Picture1->surfaceRect().height());
-    mirubena::TableSheet sheet;
+    mirubena::RunRecords records;
     mirubena::Form3 results(
-        env, sheet, [] { return mirubena::SheetRow{}; }, nullptr);
+        env, records, [] { return mirubena::SheetRow{}; }, nullptr);
     printCentre("Form3_Command3", results.Command3);
     printCentre("Form3_Command2", results.Command2);
     printCentre("Form3_Command5", results.Command5);
+    std::printf("Form3_List1_x=%d Form3_List1_y=%d Form3_List1_w=%d Form3_List1_h=%d\n", results.List1->x(),
+                results.List1->y(), results.List1->width(), results.List1->height());
 }
 
 } // namespace LayoutPrint

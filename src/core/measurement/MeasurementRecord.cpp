@@ -38,22 +38,49 @@ QString measurementRecord(const QString &mark, const QString &fileName, const QS
     return measurementRecord(MeasurementFields{mark, fileName, areaText, specimenCount, clockText});
 }
 
-std::optional<MeasurementFields> parseMeasurementRecord(const QString &line)
+namespace {
+
+// The record's shape after its mark: the name is greedy, so it runs to the
+// last blank before an area without blanks; the count and the clock text
+// take whatever lies between the fixed words.
+QString afterMarkPattern()
 {
-    // The name is greedy, so it runs to the last blank before an area without
-    // blanks; the count and the clock text take whatever lies between the
-    // fixed words.
-    static const QRegularExpression record(
-        u'^' + QStringLiteral("([%1%2]?)").arg(QStringView(NormalCountMark), QStringView(TurboCountMark)) +
-            QStringLiteral("(.*)") + QRegularExpression::escape(AfterName) + QStringLiteral("([^ ]*)") +
-            QRegularExpression::escape(AfterArea) + QStringLiteral("(.*)") +
-            QRegularExpression::escape(AfterCount) + QStringLiteral("(.*)$"),
-        QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch match = record.match(line);
+    return QStringLiteral("(.*)") + QRegularExpression::escape(AfterName) + QStringLiteral("([^ ]*)") +
+           QRegularExpression::escape(AfterArea) + QStringLiteral("(.*)") +
+           QRegularExpression::escape(AfterCount) + QStringLiteral("(.*)$");
+}
+
+std::optional<MeasurementFields> fieldsOf(const QRegularExpressionMatch &match, const QString &mark,
+                                          int first)
+{
     if (!match.hasMatch())
         return std::nullopt;
-    return MeasurementFields{match.captured(1), match.captured(2), match.captured(3), match.captured(4),
-                        match.captured(5)};
+    return MeasurementFields{mark, match.captured(first), match.captured(first + 1),
+                             match.captured(first + 2), match.captured(first + 3)};
+}
+
+} // namespace
+
+std::optional<MeasurementFields> parseMeasurementRecord(const QString &line)
+{
+    // A line read from a file cannot tell a mark from a name that starts
+    // with ☆ or ★: the first such character is taken for the mark.
+    static const QRegularExpression record(
+        u'^' + QStringLiteral("([%1%2]?)").arg(QStringView(NormalCountMark), QStringView(TurboCountMark)) +
+            afterMarkPattern(),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = record.match(line);
+    return fieldsOf(match, match.captured(1), 2);
+}
+
+std::optional<MeasurementFields> parseMeasurementRecord(const QString &line, const QString &knownMark)
+{
+    static const QRegularExpression afterMark(u'^' + afterMarkPattern(),
+                                              QRegularExpression::DotMatchesEverythingOption);
+    const QString mark = oneLine(knownMark);
+    if (!line.startsWith(mark))
+        return std::nullopt;
+    return fieldsOf(afterMark.match(line.mid(mark.size())), mark, 1);
 }
 
 } // namespace mirubena

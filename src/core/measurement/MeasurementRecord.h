@@ -33,6 +33,11 @@ QString measurementRecord(const QString &mark, const QString &fileName, const QS
 // record's shape (a line loaded from a file may not). The picture's name may
 // hold blanks and even the fixed words, so it runs up to the last place where
 // the rest of the line still reads as a record.
+// The file's format cannot tell a mark from a picture's name that starts with
+// ☆ or ★: such a character at the start is taken for the mark.
 std::optional<MeasurementFields> parseMeasurementRecord(const QString &line);
+// The same for a record made in this run, whose mark is known: only what
+// follows the mark is read.
+std::optional<MeasurementFields> parseMeasurementRecord(const QString &line, const QString &knownMark);
 
 } // namespace mirubena

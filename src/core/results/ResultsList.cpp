@@ -20,13 +20,29 @@ QVariant ResultsList::data(const QModelIndex &index, int role) const
     return {};
 }
 
+void ResultsList::append(const MeasurementFields &fields, const QString &correctedArea)
+{
+    appendMade(measurementRecord(fields), Made{correctedArea, fields.mark});
+}
+
 void ResultsList::append(const QString &row, const QString &correctedArea)
+{
+    appendMade(row, Made{correctedArea, std::nullopt});
+}
+
+void ResultsList::appendMade(const QString &row, Made made)
 {
     appendRows(QStringList{row});
     const int last = int(m_rows.size()) - 1;
     m_unsaved.append(last);
-    if (!correctedArea.isEmpty())
-        m_correctedAreas.insert(last, correctedArea);
+    if (!made.correctedArea.isEmpty() || made.mark)
+        m_made.insert(last, std::move(made));
+}
+
+std::optional<QString> ResultsList::knownMark(int row) const
+{
+    const auto made = m_made.constFind(row);
+    return made == m_made.constEnd() ? std::nullopt : made->mark;
 }
 
 QStringList ResultsList::unsavedRows() const

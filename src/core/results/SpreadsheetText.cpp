@@ -28,12 +28,13 @@ QString asSpreadsheetText(const QString &cell)
 // Where the corrected area's column goes: right after the record's area.
 constexpr int CorrectedAreaColumn = 3;
 
-QList<QStringList> tableRows(const QStringList &lines, const QStringList &correctedAreas)
+QList<QStringList> tableRows(const QStringList &lines, const QStringList &correctedAreas,
+                             const KnownMarks &marks)
 {
     QList<QStringList> rows{spreadsheetHeaders()};
     rows.reserve(lines.size() + 1);
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        QStringList cells = recordColumns(lines[i]);
+        QStringList cells = recordColumns(lines[i], marks.value(i));
         cells.insert(CorrectedAreaColumn, correctedAreas.value(i));
         for (QString &cell : cells)
             cell = asSpreadsheetText(cell);
@@ -56,30 +57,32 @@ QString csvField(const QString &field)
 
 QStringList recordColumnHeaders()
 {
-    return {QStringLiteral("記号"), QStringLiteral("画像ファイル"), QStringLiteral("面積 (cm2)"),
+    return {QStringLiteral("記号"), QStringLiteral("画像ファイル"), QStringLiteral("面積 (ｃｍ2)"),
             QStringLiteral("点の数"), QStringLiteral("日時")};
 }
 
 QStringList spreadsheetHeaders()
 {
     QStringList headers = recordColumnHeaders();
-    headers.insert(CorrectedAreaColumn, correctedAreaName() + QStringLiteral(" (cm2)"));
+    headers.insert(CorrectedAreaColumn, correctedAreaName() + QStringLiteral(" (ｃｍ2)"));
     return headers;
 }
 
-QStringList recordColumns(const QString &line)
+QStringList recordColumns(const QString &line, const std::optional<QString> &knownMark)
 {
-    const std::optional<MeasurementFields> fields = parseMeasurementRecord(line);
+    const std::optional<MeasurementFields> fields =
+        knownMark ? parseMeasurementRecord(line, *knownMark) : parseMeasurementRecord(line);
     if (!fields)
         return {line, QString(), QString(), QString(), QString()};
     return {fields->mark, fields->fileName, fields->areaText, fields->specimenCount, fields->clockText};
 }
 
-QString tabSeparatedTable(const QStringList &lines, const QStringList &correctedAreas)
+QString tabSeparatedTable(const QStringList &lines, const QStringList &correctedAreas,
+                          const KnownMarks &marks)
 {
     static const QRegularExpression breaksCells(QStringLiteral("[\t\r\n]"));
     QString text;
-    for (QStringList row : tableRows(lines, correctedAreas)) {
+    for (QStringList row : tableRows(lines, correctedAreas, marks)) {
         for (QString &field : row)
             field.replace(breaksCells, QStringLiteral(" "));
         text += row.join(u'\t') + u'\n';
@@ -87,10 +90,10 @@ QString tabSeparatedTable(const QStringList &lines, const QStringList &corrected
     return text;
 }
 
-QByteArray csvTable(const QStringList &lines, const QStringList &correctedAreas)
+QByteArray csvTable(const QStringList &lines, const QStringList &correctedAreas, const KnownMarks &marks)
 {
     QString text;
-    for (const QStringList &row : tableRows(lines, correctedAreas)) {
+    for (const QStringList &row : tableRows(lines, correctedAreas, marks)) {
         QStringList fields;
         for (const QString &field : row)
             fields.append(csvField(field));

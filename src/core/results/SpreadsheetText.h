@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace mirubena {
 
 // The results list as a spreadsheet reads it: a header row, then one row per
@@ -19,25 +21,33 @@ QStringList recordColumnHeaders();
 
 // Splits one line of the results list into those five columns. A line that
 // does not have the record's shape (anything loaded from a file may not)
-// comes back whole in the first column, the others empty.
-QStringList recordColumns(const QString &line);
+// comes back whole in the first column, the others empty. knownMark is the
+// mark of a record made in this run, which a picture's name starting with ☆
+// or ★ cannot then be taken for; without it the first ☆ or ★ is the mark.
+QStringList recordColumns(const QString &line, const std::optional<QString> &knownMark = std::nullopt);
+
+// The count's mark of each line, where the results list knows it.
+using KnownMarks = QList<std::optional<QString>>;
 
 // The header row: the record's columns with the corrected area's after the area.
 QStringList spreadsheetHeaders();
 
 // In both tables correctedAreas[i] is the corrected area of lines[i] as the
 // results list keeps it; a row without one (loaded from the data file, or
-// beyond the end of correctedAreas) gets an empty cell.
+// beyond the end of correctedAreas) gets an empty cell. marks[i] is its
+// known mark, as recordColumns takes it.
 
 // Tab-separated lines ended by "\n", as spreadsheets paste from the clipboard.
 // Tabs and line breaks inside a field become blanks, so each field stays one
 // cell.
-QString tabSeparatedTable(const QStringList &lines, const QStringList &correctedAreas = {});
+QString tabSeparatedTable(const QStringList &lines, const QStringList &correctedAreas = {},
+                          const KnownMarks &marks = {});
 
 // CSV as RFC 4180 writes it: fields with a comma, a double quote or a line
 // break are quoted, quotes doubled, rows ended by CR LF. UTF-8 with a
 // byte-order mark, which spreadsheets on Japanese Windows need to read it
 // as UTF-8 rather than Shift_JIS.
-QByteArray csvTable(const QStringList &lines, const QStringList &correctedAreas = {});
+QByteArray csvTable(const QStringList &lines, const QStringList &correctedAreas = {},
+                    const KnownMarks &marks = {});
 
 } // namespace mirubena

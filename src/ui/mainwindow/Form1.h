@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/results/RunRecords.h"
 #include "core/results/TableSheet.h"
 
 #include <QPointer>
@@ -44,7 +45,9 @@ public:
 
     // The results window, if one exists now (hidden or shown).
     Form3 *resultsWindow() const;
-    const TableSheet &tableSheet() const { return m_tableSheet; }
+    const TableSheet &tableSheet() const { return m_records.tableSheet(); }
+    // The records of this run, which the results window shows.
+    const RunRecords &records() const { return m_records; }
 
     // Puts a chosen picture into the load view and its name into Text6.
     void setPicture(const QImage &picture, const QString &fileName);
@@ -138,28 +141,34 @@ private:
     void loadPicture();
     void openChooser();
     void showResults();
+    bool mayLeave();
     void clearMeasurement();
     // How far to trust a result, the sample grid, balloon hints (Form1_Quality.cpp)
     void countFinished(const CountMode &mode, const PointCounts &counts);
     void explainResult(const CalculatedArea &area, const CorrectedAreas &corrected);
     void toggleSampleGrid();
     void buildBalloons();
-    QList<QRect> keptClear() const;
+    QList<QRect> keptClear(bool aboutCanvas) const;
     void showHint(QRect about, const QString &text);
     void showResultExplanation();
     void tellIfCountsAreOld(QRect restored);
     void tellAboutWideLine(int widthBefore, int widthAfter);
+    void tellAboutLeak(QPointF pressed);
+    void refuseOldCount();
+    void emptyResult();
+    double zoomForTracingSpread() const;
 
     Environment &m_env;
     QPointer<Form3> m_results;
     // Picture1's canvas with its undo history, the pen of both views and the
     // last count: made first, the size of the views' surface.
     std::unique_ptr<Measurement> m_measurement;
-    TableSheet m_tableSheet; // rows of the printed table, kept for the whole run
+    RunRecords m_records; // the results list and the table sheet's rows, kept beside the windows
     QString m_lastHint;
     QSet<QString> m_foldersTold; // the chooser's notices of unshowable names, once per folder
     Balloon *m_hintBalloon = nullptr;
     Balloon *m_resultBalloon = nullptr;
+    bool m_hintAboutCanvas = false; // the hint shown is about a place on the canvas
 };
 
 } // namespace mirubena

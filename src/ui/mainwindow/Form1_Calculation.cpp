@@ -1,18 +1,19 @@
 // The reference value entry and the area calculation with its record; the
-// corrected area of the canvas goes beside the record in the results list.
+// corrected area of the canvas goes beside the record in the run's records.
 #include "core/measurement/AreaCalculation.h"
+#include "core/measurement/Measurement.h"
 #include "core/measurement/MeasurementRecord.h"
 #include "core/measurement/OutlineCorrection.h"
 #include "core/measurement/ResultQuality.h"
-#include "core/results/ResultsList.h"
+#include "core/results/RunRecords.h"
 #include "ui/mainwindow/Form1.h"
 #include "ui/results/Form3.h"
 #include "ui/system/Environment.h"
-#include "ui/widgets/CanvasView.h"
 
 #include <QLineEdit>
 
 #include <optional>
+#include <utility>
 
 namespace mirubena {
 
@@ -25,43 +26,58 @@ void Form1::enterReferenceValue()
     Text5->setText(text);
 }
 
+// A refused calculation leaves no result behind: an old one beside the
+// message would be copied down as if it were this one.
 void Form1::calculate()
 {
+    // Counts of colours no longer on the canvas would give a result for a
+    // marking nobody sees.
+    if (m_measurement->countIsOld()) {
+        emptyResult();
+        refuseOldCount();
+        return;
+    }
     const auto result = calculateArea(Text2->text(), Text4->text(), Text5->text(), m_env.locale());
     if (!result) {
+        emptyResult();
         m_env.showMessage(this, result.message());
         return;
     }
     const CalculatedArea &area = result.value();
     Text3->setText(area.text);
-    // The canvas as it stands now, which may differ from what was counted: it
-    // is what the pupil sees beside the result.
-    const CorrectedAreas corrected = correctedPixelAreas(Picture1->canvas().image());
+    // The count is not old, so the canvas holds the colours it counted.
+    const CorrectedAreas corrected = correctedPixelAreas(std::as_const(*m_measurement).canvas().image());
     explainResult(area, corrected);
-    const QString record =
-        measurementRecord(Text8->text(), Text6->text(), Text3->text(), Text2->text(), Text7->text());
-    ensureResultsWindow()->list()->append(record, listedCorrectedArea(area, corrected));
+    m_records.addRecord(
+        MeasurementFields{Text8->text(), Text6->text(), Text3->text(), Text2->text(), Text7->text()},
+        listedCorrectedArea(area, corrected));
+    // The results window asks about unsaved records before the program ends.
+    ensureResultsWindow();
 }
 
-// The corrected area as the results list keeps it beside the record; "" when
-// the canvas lacks red or green.
+// The corrected area as the run's records keep it beside the record; ""
+// when the canvas lacks red or green.
 QString Form1::listedCorrectedArea(const CalculatedArea &area, const CorrectedAreas &corrected) const
 {
     const auto correctedArea = correctedSpecimenArea(corrected, area.referenceValue);
     return correctedArea ? correctedAreaText(*correctedArea, m_env.locale()) : QString();
 }
 
-// The results window owns the list; the first calculation creates it hidden.
+// The results window shows the run's records; the first calculation creates
+// it hidden. Its close box discards the list it showed.
 Form3 *Form1::ensureResultsWindow()
 {
     if (!m_results) {
         m_results = new Form3(
-            m_env, m_tableSheet,
+            m_env, m_records,
             [this] {
                 return SheetRow{Text6->text(), Text3->text(), Text2->text()};
             },
             this);
-        connect(m_results, &Form3::discarded, this, [this] { m_results = nullptr; });
+        connect(m_results, &Form3::discarded, this, [this, closing = m_results.data()] {
+            m_records.discardList(closing);
+            m_results = nullptr;
+        });
     }
     return m_results;
 }

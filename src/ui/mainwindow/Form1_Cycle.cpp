@@ -4,6 +4,7 @@
 #include "core/measurement/Measurement.h"
 #include "ui/chooser/Form2.h"
 #include "ui/mainwindow/Form1.h"
+#include "core/results/RunRecords.h"
 #include "ui/results/Form3.h"
 #include "ui/system/Environment.h"
 #include "ui/widgets/Balloon.h"
@@ -68,6 +69,13 @@ void Form1::openChooser()
 void Form1::showResults()
 {
     m_env.runModal(ensureResultsWindow());
+}
+
+// Before the program ends: with records not saved yet, the results window
+// asks whether to save them first (it need not have been opened).
+bool Form1::mayLeave()
+{
+    return m_records.list().unsavedCount() == 0 || ensureResultsWindow()->mayLeave();
 }
 
 } // namespace mirubena

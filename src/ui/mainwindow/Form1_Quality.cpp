@@ -4,15 +4,19 @@
 // count, the sample grid of the last count over the canvas, and the balloons
 // that show these hints without stopping anyone.
 #include "core/measurement/AreaCalculation.h"
+#include "core/measurement/LeakEdge.h"
 #include "core/measurement/Measurement.h"
 #include "core/measurement/OutlineCorrection.h"
 #include "core/measurement/PointCount.h"
 #include "core/measurement/ResultQuality.h"
 #include "core/measurement/SampleGrid.h"
+#include "core/measurement/TracingSpread.h"
+#include "core/text/HintTexts.h"
 #include "ui/mainwindow/Form1.h"
 #include "ui/system/Environment.h"
 #include "ui/widgets/Balloon.h"
 #include "ui/widgets/CanvasView.h"
+#include "ui/widgets/ProgressStrip.h"
 #include "ui/widgets/UpDownControl.h"
 
 #include <QEvent>
@@ -20,6 +24,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <cmath>
+#include <utility>
 
 namespace mirubena {
 
@@ -36,10 +43,10 @@ QRect inWindow(const QWidget *widget)
 void Form1::buildBalloons()
 {
     m_hintBalloon = new Balloon(this, QStringLiteral("HintBalloon"));
-    m_hintBalloon->setKeptClear([this] { return keptClear(); });
+    m_hintBalloon->setKeptClear([this] { return keptClear(m_hintAboutCanvas); });
     m_hintBalloon->dismissOn(Picture1);
     m_resultBalloon = new Balloon(this, QStringLiteral("ResultBalloon"));
-    m_resultBalloon->setKeptClear([this] { return keptClear(); });
+    m_resultBalloon->setKeptClear([this] { return keptClear(false); });
     // Text3 keeps its tooltip text, but the balloon shows it: a tooltip would
     // run past the window's edge and over the buttons of step ⑥.
     Text3->installEventFilter(this);
@@ -47,10 +54,19 @@ void Form1::buildBalloons()
 
 // What a balloon must never cover: the instructions of the panel with its
 // buttons and fields, the row of the file name and the trace width, and the
-// titles of the two views.
-QList<QRect> Form1::keptClear() const
+// titles of the two views. A hint about a place on the canvas (a leak) keeps
+// off the canvas too, where the pupil looks for the gap, and off the plant
+// column, where the strip climbs if 処理開始 follows at once.
+QList<QRect> Form1::keptClear(bool aboutCanvas) const
 {
     QList<QRect> rects;
+    if (aboutCanvas) {
+        rects.append(inWindow(Picture1));
+        for (const QWidget *w : std::initializer_list<const QWidget *>{
+                 Picture3, Picture2, Image2, Image3, Image4, Image5, Image6, Image7, Image8, Image9})
+            if (w->isVisible())
+                rects.append(inWindow(w));
+    }
     for (const QWidget *w : Frame4->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (w->isVisible())
             rects.append(inWindow(w));
@@ -90,28 +106,62 @@ void Form1::countFinished(const CountMode &mode, const PointCounts &counts)
     m_resultBalloon->hide();
     Picture1->setSampleGrid(sampleGridLayer(m_measurement->lastCount()->canvas, mode));
     if (referenceTooSmall(double(counts.red)))
-        showHint(inWindow(Text4), smallReferenceHint());
+        showHint(inWindow(Text4), HintTexts::smallReference());
 }
 
 // After an undo or redo the counts shown may be of colours no longer on the
-// canvas. The calculation still takes them, as after any drawing, so the
-// pupil is told where to get new ones.
+// canvas; the calculation refuses them, so the pupil is told where to get
+// new ones.
 void Form1::tellIfCountsAreOld(QRect restored)
 {
     if (restored.isEmpty() || !m_measurement->countIsOld())
         return;
-    showHint(inWindow(Command1),
-             QStringLiteral("数えたあとで色が変わりました。\n「処理開始」を押すと、今の色で数え直します"));
+    showHint(inWindow(Command1), HintTexts::countIsOld());
 }
 
-// The tooltip leads with the corrected area; a grid result far from it earns
-// a balloon, once per calculation.
+// 計算を実施 with an old count: the balloon by 処理開始, the button to press.
+void Form1::refuseOldCount()
+{
+    showHint(inWindow(Command1), HintTexts::calculationNeedsNewCount());
+}
+
+// The result box and its explanation emptied, for a calculation refused.
+void Form1::emptyResult()
+{
+    Text3->setText(QString());
+    Text3->setToolTip(QString());
+    m_resultBalloon->hide();
+}
+
+// A fill that reached the canvas's edge: the balloon points at the place
+// where the colour reached it, nearest to the click (canvas pixels), and
+// lies off the canvas, where the gap may be.
+void Form1::tellAboutLeak(QPointF pressed)
+{
+    const QImage &canvas = std::as_const(*m_measurement).canvas().image();
+    const QPoint from(int(std::floor(pressed.x())), int(std::floor(pressed.y())));
+    const QPoint edge = markingOnEdgeNearest(canvas, from).value_or(from);
+    const QPoint at = Picture1->mapTo(this, edge + QPoint(SurfaceView::Border, SurfaceView::Border));
+    showHint(QRect(at - QPoint(2, 2), QSize(5, 5)), HintTexts::leak());
+}
+
+// The view's zoom the tracing spread is told for. The views show the picture
+// at one size for now; when they zoom, this is the one place to ask them.
+double Form1::zoomForTracingSpread() const
+{
+    return 1.0;
+}
+
+// The explanation says which figure to write down; a grid result far from
+// it earns a balloon, once per calculation.
 void Form1::explainResult(const CalculatedArea &area, const CorrectedAreas &corrected)
 {
-    Text3->setToolTip(resultQualityTip(area.text, area.specimenPoints, area.referencePoints,
-                                       area.referenceValue, corrected, m_env.locale()));
-    if (const auto hint = differenceHint(area.specimenPoints, area.referencePoints, area.referenceValue,
-                                         corrected, m_env.locale()))
+    Text3->setToolTip(HintTexts::resultExplanation(
+        HintTexts::ResultFigures{area.text, area.specimenPoints, area.referencePoints, area.referenceValue,
+                                 corrected, tracingSpreadPercent(zoomForTracingSpread())},
+        m_env.locale()));
+    if (const auto hint = HintTexts::differenceHint(area.specimenPoints, area.referencePoints,
+                                                    area.referenceValue, corrected, m_env.locale()))
         showHint(inWindow(Frame3), *hint);
 }
 
@@ -120,7 +170,7 @@ void Form1::explainResult(const CalculatedArea &area, const CorrectedAreas &corr
 void Form1::tellAboutWideLine(int widthBefore, int widthAfter)
 {
     if (widthBefore <= 1 && widthAfter > 1)
-        showHint(inWindow(Text1).united(inWindow(UpDown1)), wideLineHint());
+        showHint(inWindow(Text1).united(inWindow(UpDown1)), HintTexts::wideLine());
 }
 
 void Form1::toggleSampleGrid()
@@ -132,6 +182,7 @@ void Form1::toggleSampleGrid()
 void Form1::showHint(QRect about, const QString &text)
 {
     m_lastHint = text;
+    m_hintAboutCanvas = about.intersects(inWindow(Picture1));
     m_hintBalloon->showBeside(text, about);
 }
 

@@ -4,7 +4,10 @@
 #include "core/results/DataFile.h"
 #include "core/results/PrinterPort.h"
 #include "core/results/ResultsList.h"
+#include "core/results/RunRecords.h"
 #include "core/results/TableSheet.h"
+#include "core/text/HintTexts.h"
+#include "core/text/PhraseLines.h"
 #include "ui/results/ResultsExport.h"
 #include "ui/system/Environment.h"
 #include "ui/widgets/Balloon.h"
@@ -19,13 +22,13 @@ namespace mirubena {
 
 using namespace UiStyle;
 
-Form3::Form3(Environment &environment, TableSheet &sheet, std::function<SheetRow()> currentMeasurement,
+Form3::Form3(Environment &environment, RunRecords &records, std::function<SheetRow()> currentMeasurement,
              QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_env(environment)
-    , m_sheet(sheet)
+    , m_sheet(records.tableSheet())
     , m_currentMeasurement(std::move(currentMeasurement))
-    , m_list(new ResultsList(this))
+    , m_list(&records.list())
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("測定結果"));
@@ -76,13 +79,10 @@ Form3::Form3(Environment &environment, TableSheet &sheet, std::function<SheetRow
     connect(Command2, &QPushButton::clicked, this, &Form3::exit);
     connect(Command1, &QPushButton::clicked, this, &Form3::printTableSheet);
 
+    // The notice sits by the buttons, over none of the list's rows: the row
+    // just saved is what a pupil looks for.
     m_notice = new Balloon(this, QStringLiteral("SaveNotice"));
-    m_notice->setKeptClear([this] {
-        QList<QRect> buttons;
-        for (const QPushButton *b : {Command4, Command3, Command5, Command6, Command2})
-            buttons.append(b->geometry());
-        return buttons;
-    });
+    m_notice->setKeptClear([this] { return QList<QRect>{List1->geometry()}; });
 
     resize(Twips::toPixels(10575), Twips::toPixels(5550));
     move(Twips::toPixels(4320), Twips::toPixels(2010));
@@ -110,10 +110,7 @@ bool Form3::mayLeave()
     const int unsaved = m_list->unsavedCount();
     if (unsaved == 0)
         return true;
-    const QString question =
-        QStringLiteral("保存していない測定結果が %1 件あります。%2 に保存してから終わりますか？")
-            .arg(QString::number(unsaved), QString::fromLatin1(DataFile::FileName));
-    switch (m_env.askQuestion(this, question, true)) {
+    switch (m_env.askQuestion(this, breakBetweenPhrases(HintTexts::leaveUnsaved(unsaved)), true)) {
     case Environment::Answer::Yes:
         return save(m_list->unsavedRows(), m_list->unsavedRowNumbers());
     case Environment::Answer::No:
@@ -130,21 +127,28 @@ QString Form3::dataFilePath() const
     return QDir(m_env.dataDirectory()).filePath(QString::fromLatin1(DataFile::FileName));
 }
 
-// データ保存 appends the whole list, loaded rows too, as it always has;
-// saving twice writes every line twice. A short notice says how many lines
-// went in, so nobody wonders whether anything happened.
+// データ保存 appends the whole list, loaded rows too. Rows already in the
+// file (loaded, or saved before) are appended again only when the pupil says
+// so; otherwise only the rows not in it yet go. A balloon says how many
+// lines went in, so nobody wonders whether anything happened.
 void Form3::saveList()
 {
-    QList<int> everyRow;
-    everyRow.reserve(m_list->rowCount());
+    QStringList lines = m_list->rows();
+    QList<int> rowNumbers;
+    rowNumbers.reserve(m_list->rowCount());
     for (int row = 0; row < m_list->rowCount(); ++row)
-        everyRow.append(row);
-    if (!save(m_list->rows(), everyRow))
+        rowNumbers.append(row);
+    if (const int inFile = m_list->savedCount(); inFile > 0) {
+        const Environment::Answer answer =
+            m_env.askQuestion(this, breakBetweenPhrases(HintTexts::saveAgain(inFile)), false);
+        if (answer != Environment::Answer::Yes) {
+            lines = m_list->unsavedRows();
+            rowNumbers = m_list->unsavedRowNumbers();
+        }
+    }
+    if (lines.isEmpty() || !save(lines, rowNumbers))
         return;
-    m_notice->showBeside(
-        QStringLiteral("%1 行を %2 に書き足しました")
-            .arg(QString::number(m_list->rowCount()), QString::fromLatin1(DataFile::FileName)),
-        Command3->geometry(), NoticeMilliseconds);
+    m_notice->showBeside(HintTexts::saved(int(lines.size())), Command3->geometry());
 }
 
 // Appends lines, the list's rows numbered by rowNumbers, all or nothing.

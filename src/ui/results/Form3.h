@@ -16,18 +16,18 @@ namespace mirubena {
 class Balloon;
 class Environment;
 class ResultsList;
+class RunRecords;
 
-// Form3, the results window: the results list with saving, loading and
-// printing. Back only hides it; its close box destroys it, and the list with
-// it (the main window then makes a new, empty one when next needed).
+// Form3, the results window: it shows the run's records (RunRecords) with
+// saving, loading and printing. Back only hides it; its close box destroys
+// it, and the list with it (the main window then starts a new, empty list
+// and makes a new window when next needed).
 class Form3 : public QWidget
 {
     Q_OBJECT
 
 public:
-    static constexpr int NoticeMilliseconds = 4000; // the save notice's time on screen
-
-    Form3(Environment &environment, TableSheet &sheet, std::function<SheetRow()> currentMeasurement,
+    Form3(Environment &environment, RunRecords &records, std::function<SheetRow()> currentMeasurement,
           QWidget *parent);
 
     ResultsList *list() const { return m_list; }
@@ -66,7 +66,7 @@ private:
     Environment &m_env;
     TableSheet &m_sheet;
     std::function<SheetRow()> m_currentMeasurement;
-    ResultsList *m_list;
+    ResultsList *m_list;     // the run's records, kept beside the windows
     ResultsExport *m_export; // List1's context menu and shortcuts
     Balloon *m_notice;       // how many lines a save added
 };

@@ -5,6 +5,8 @@
 #include "core/results/ResultsList.h"
 #include "core/results/SpreadsheetText.h"
 #include "core/results/TableSheet.h"
+#include "core/text/HintTexts.h"
+#include "core/text/PhraseLines.h"
 #include "ui/system/Environment.h"
 
 #include <QAction>
@@ -69,17 +71,20 @@ void ResultsExport::copy()
 {
     QModelIndexList selected = m_list->selectionModel()->selectedRows();
     if (selected.isEmpty()) {
-        QGuiApplication::clipboard()->setText(tabSeparatedTable(m_rows.rows(), correctedAreas()));
+        QGuiApplication::clipboard()->setText(
+            tabSeparatedTable(m_rows.rows(), correctedAreas(), knownMarks()));
         return;
     }
     std::sort(selected.begin(), selected.end(),
               [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
     QStringList lines, areas;
+    KnownMarks marks;
     for (const QModelIndex &index : selected) {
         lines.append(m_rows.rows().at(index.row()));
         areas.append(m_rows.correctedArea(index.row()));
+        marks.append(m_rows.knownMark(index.row()));
     }
-    QGuiApplication::clipboard()->setText(tabSeparatedTable(lines, areas));
+    QGuiApplication::clipboard()->setText(tabSeparatedTable(lines, areas, marks));
 }
 
 // The corrected area beside each row, "" where it has none.
@@ -92,13 +97,23 @@ QStringList ResultsExport::correctedAreas() const
     return areas;
 }
 
+// The count's mark of each row made in this run, none for a loaded one.
+KnownMarks ResultsExport::knownMarks() const
+{
+    KnownMarks marks;
+    marks.reserve(m_rows.rowCount());
+    for (int row = 0; row < m_rows.rowCount(); ++row)
+        marks.append(m_rows.knownMark(row));
+    return marks;
+}
+
 void ResultsExport::exportCsv()
 {
     const QString path = askSavePath(QStringLiteral("CSV に書き出す"), QStringLiteral("測定結果.csv"),
                                      QStringLiteral("CSV ファイル (*.csv)"), QStringLiteral("csv"));
     if (path.isEmpty())
         return;
-    const Outcome<> written = writeExportFile(path, csvTable(m_rows.rows(), correctedAreas()));
+    const Outcome<> written = writeExportFile(path, csvTable(m_rows.rows(), correctedAreas(), knownMarks()));
     if (!written)
         m_env.showMessage(m_window, written.message());
 }
@@ -130,9 +145,8 @@ PrintJob ResultsExport::printoutJob(Printout printout) const
 
 void ResultsExport::offerPdfInstead(Printout printout)
 {
-    const Environment::Answer answer = m_env.askQuestion(
-        m_window,
-        QStringLiteral("既定のプリンターが見つかりません。代わりに PDF ファイルとして保存しますか？"), false);
+    const Environment::Answer answer =
+        m_env.askQuestion(m_window, breakBetweenPhrases(HintTexts::pdfInstead()), false);
     if (answer == Environment::Answer::Yes)
         savePdf(printout);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/results/PrinterPort.h"
+#include "core/results/SpreadsheetText.h"
 
 #include <QObject>
 #include <QStringList>
@@ -46,6 +47,7 @@ private:
     void showMenu(const QPoint &position);
     void copy();
     QStringList correctedAreas() const;
+    KnownMarks knownMarks() const;
     void exportCsv();
     void savePdf(Printout printout);
     QString askSavePath(const QString &caption, const QString &fileName, const QString &filter,

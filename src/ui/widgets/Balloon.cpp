@@ -1,8 +1,10 @@
 #include "ui/widgets/Balloon.h"
 
+#include "core/text/PhraseLines.h"
 #include "ui/widgets/UiStyle.h"
 
 #include <QEvent>
+#include <QScreen>
 
 #include <algorithm>
 #include <limits>
@@ -61,16 +63,35 @@ bool Balloon::eventFilter(QObject *, QEvent *event)
     return false;
 }
 
+// The part of the window a pupil can see: a window larger than its screen
+// runs past the screen's edge, and a balloon there would be cut off.
+QRect Balloon::visibleArea() const
+{
+    const QWidget *window = parentWidget();
+    QRect area = window->rect();
+    if (const QScreen *screen = window->screen(); screen && window->isVisible()) {
+        const QRect onScreen(window->mapFromGlobal(screen->availableGeometry().topLeft()),
+                             screen->availableGeometry().size());
+        if (area.intersects(onScreen))
+            area = area.intersected(onScreen);
+    }
+    return area.adjusted(Margin, Margin, -Margin, -Margin);
+}
+
 void Balloon::showBeside(const QString &text, QRect anchor, int lifetime)
 {
-    QWidget *window = parentWidget();
-    const QRect area = window->rect().adjusted(Margin, Margin, -Margin, -Margin);
-    setText(text);
-    // One line when it fits, else wrapped to the widest line that fits the window.
+    // Lines break between phrases only, and the balloon is as wide as its
+    // longest line: Qt's own wrapping would cut words in two.
     setWordWrap(false);
-    const int width = std::min({sizeHint().width(), MaxWidth, std::max(area.width(), 1)});
-    setWordWrap(true);
-    const QSize size(width, heightForWidth(width));
+    setText(breakBetweenPhrases(text));
+    const QRect area = visibleArea();
+    QSize size = sizeHint();
+    // Only a phrase wider than the whole window is wrapped inside it.
+    if (size.width() > area.width()) {
+        setWordWrap(true);
+        const int width = std::max(area.width(), 1);
+        size = QSize(width, heightForWidth(width));
+    }
     const QList<QRect> keptClear = m_keptClear ? m_keptClear() : QList<QRect>();
     setGeometry(place(size, area, anchor, keptClear));
     raise();

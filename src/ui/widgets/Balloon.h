@@ -9,19 +9,20 @@
 
 namespace mirubena {
 
-// A hint in a rounded box of its own inside a window: it wraps to fit the
-// window, sits beside what it is about, over no rectangle it is told to keep
-// clear (instructions, controls a pupil needs next), and stays until its time
-// is up or the next click or key on the widgets that dismiss it. Unlike a
-// tooltip it survives the mouse button's release and the pointer leaving.
-// Clicks pass through it to whatever lies below.
+// A hint in a rounded box of its own inside a window: its lines break between
+// phrases (breakBetweenPhrases) and it is as wide as its longest line. It sits
+// whole inside the part of the window on the screen, beside what it is about,
+// over no rectangle it is told to keep clear (instructions, controls a pupil
+// needs next), and stays until its time is up or the next click or key on the
+// widgets that dismiss it. Unlike a tooltip it survives the mouse button's
+// release and the pointer leaving. Clicks pass through it to whatever lies
+// below.
 class Balloon : public QLabel
 {
     Q_OBJECT
 
 public:
     static constexpr int Lifetime = 6000; // ms: time to read two lines slowly
-    static constexpr int MaxWidth = 380;  // px: short lines read easily
     static constexpr int Margin = 4;      // px kept from the window's edges
 
     Balloon(QWidget *window, const QString &objectName);
@@ -44,6 +45,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QRect visibleArea() const;
+
     std::function<QList<QRect>()> m_keptClear;
     QTimer m_timer;
 };

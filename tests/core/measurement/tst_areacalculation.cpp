@@ -1,6 +1,4 @@
 #include "core/measurement/AreaCalculation.h"
-#include "core/measurement/MeasurementRecord.h"
-#include "core/results/CodePage932.h"
 
 #include <QTest>
 
@@ -231,46 +229,39 @@ private slots:
         QCOMPARE(formatArea(value, QLocale(localeName)), text);
     }
 
-    void recordLineByteForByte()
+    // What a calculation hands on besides the text: the three numbers it
+    // came from, as numbers, so nothing after it reads the fields again.
+    void numbersItCameFrom_data()
     {
-        const QString line =
-            measurementRecord(QStringLiteral("☆"), QStringLiteral("sample01.jpg"), QStringLiteral("12.3"),
-                              QStringLiteral("2456"), QStringLiteral("10月22日 午後 3:05"));
-        QCOMPARE(line, QStringLiteral("☆sample01.jpg 12.3ｃｍ2 （ 点の数･･2456個 ）  10月22日 午後 3:05"));
-        const QByteArray bytes = CodePage932::encode(line).value_or("<no code>");
-        QCOMPARE(
-            bytes.toHex(' '),
-            QByteArray(
-                "81 99 73 61 6d 70 6c 65 30 31 2e 6a 70 67 20 31 32 2e 33 82 83 82 8d 32 20 81 69 20 93 5f "
-                "82 cc 90 94 a5 a5 32 34 35 36 8c c2 20 81 6a 20 20 31 30 8c 8e 32 32 93 fa 20 8c df 8c e3 "
-                "20 33 3a 30 35"));
+        QTest::addColumn<QString>("specimen");
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<double>("specimenPoints");
+        QTest::addColumn<double>("referencePoints");
+        QTest::addColumn<double>("referenceValue");
+        QTest::newRow("plain") << "2456"
+                               << "1995"
+                               << "10" << 2456.0 << 1995.0 << 10.0;
+        QTest::newRow("full-width digits and a fraction") << "８４１"
+                                                          << "１９６"
+                                                          << "2.5" << 841.0 << 196.0 << 2.5;
+        QTest::newRow("no green") << "0"
+                                  << "7"
+                                  << "0.001" << 0.0 << 7.0 << 0.001;
     }
-
-    // Whatever a name or a field holds, the record stays one line.
-    void recordIsOneLine_data()
+    void numbersItCameFrom()
     {
-        QTest::addColumn<QString>("fileName");
-        QTest::addColumn<QString>("count");
-        QTest::addColumn<QString>("line");
-        QTest::newRow("count pasted from a spreadsheet")
-            << "a.jpg"
-            << "100\n"
-            << QStringLiteral("☆a.jpg 1.0ｃｍ2 （ 点の数･･100 個 ）  3:05");
-        QTest::newRow("name with CR LF")
-            << "a\r\nb.jpg"
-            << "1" << QStringLiteral("☆a  b.jpg 1.0ｃｍ2 （ 点の数･･1個 ）  3:05");
-        QTest::newRow("tab, escape, NEL, line separator")
-            << QStringLiteral("a\tb\x1b\u0085\u2028\u2029.jpg") << "1"
-            << QStringLiteral("☆a b    .jpg 1.0ｃｍ2 （ 点の数･･1個 ）  3:05");
-    }
-    void recordIsOneLine()
-    {
-        QFETCH(QString, fileName);
-        QFETCH(QString, count);
-        QFETCH(QString, line);
-        QCOMPARE(measurementRecord(QStringLiteral("☆"), fileName, QStringLiteral("1.0"), count,
-                                   QStringLiteral("3:05")),
-                 line);
+        QFETCH(QString, specimen);
+        QFETCH(QString, reference);
+        QFETCH(QString, value);
+        QFETCH(double, specimenPoints);
+        QFETCH(double, referencePoints);
+        QFETCH(double, referenceValue);
+        const auto result = calculateArea(specimen, reference, value, QLocale::c());
+        QVERIFY2(result.ok(), qPrintable(result.message()));
+        QCOMPARE(result->specimenPoints, specimenPoints);
+        QCOMPARE(result->referencePoints, referencePoints);
+        QCOMPARE(result->referenceValue, referenceValue);
     }
 };
 

@@ -1,23 +1,15 @@
-#include "core/results/ExportFiles.h"
-#include "core/results/Printouts.h"
 #include "core/results/SpreadsheetText.h"
-#include "support/FileSizeLimit.h"
-#include "support/GoneFolder.h"
-#include "support/PdfTools.h"
 
-#include <QDir>
-#include <QFile>
-#include <QPainter>
-#include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <optional>
 
 using namespace mirubena;
 
 class TestSpreadsheetText : public QObject
 {
     Q_OBJECT
-
-    QTemporaryDir m_dir;
 
 private slots:
     void recordColumns_data()
@@ -61,6 +53,38 @@ private slots:
         QCOMPARE(mirubena::recordColumns(line), columns);
     }
 
+    // A picture whose name starts with ☆ or ★: in this run the count's mark
+    // is known and the name stays whole; a line read from the file cannot
+    // tell, and its first ☆ or ★ is taken for the mark.
+    void marksOfThisRun_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<std::optional<QString>>("mark");
+        QTest::addColumn<QStringList>("columns");
+        const QString starName =
+            QStringLiteral("☆★葉.jpg 12.3ｃｍ2 （ 点の数･･2456個 ）  10月22日 午後 3:05");
+        QTest::newRow("normal count of ★葉.jpg, made now")
+            << starName << std::optional<QString>(u"☆"_qs)
+            << QStringList{"☆", "★葉.jpg", "12.3", "2456", "10月22日 午後 3:05"};
+        QTest::newRow("no mark, ★ name, made now")
+            << QStringLiteral("★葉.jpg 12.3ｃｍ2 （ 点の数･･2456個 ）  10月22日 午後 3:05")
+            << std::optional<QString>(QString())
+            << QStringList{"", "★葉.jpg", "12.3", "2456", "10月22日 午後 3:05"};
+        QTest::newRow("the same line read from the file")
+            << QStringLiteral("★葉.jpg 12.3ｃｍ2 （ 点の数･･2456個 ）  10月22日 午後 3:05")
+            << std::optional<QString>() << QStringList{"★", "葉.jpg", "12.3", "2456", "10月22日 午後 3:05"};
+    }
+    void marksOfThisRun()
+    {
+        QFETCH(QString, line);
+        QFETCH(std::optional<QString>, mark);
+        QFETCH(QStringList, columns);
+        QCOMPARE(mirubena::recordColumns(line, mark), columns);
+        QStringList cells = columns;
+        cells.insert(3, QString()); // no corrected area given
+        QCOMPARE(tabSeparatedTable({line}, {}, {mark}).split(u'\n').at(1), cells.join(u'\t'));
+    }
+
     // The corrected area of each line goes right after its area; a line
     // without one (loaded from the data file, or past the end of the
     // corrected areas given) gets an empty cell there.
@@ -70,16 +94,16 @@ private slots:
                                 QStringLiteral("tab\there"),
                                 QStringLiteral("★c.jpg 40.0ｃｍ2 （ 点の数･･841個 ）  1月5日 午前 9:01"),
                                 QStringLiteral("★d.jpg 1.0ｃｍ2 （ 点の数･･8個 ）  1月5日 午前 9:02")};
-        QCOMPARE(
-            tabSeparatedTable(lines, {"0.48", "", "40.03"}),
-            QStringLiteral("記号\t画像ファイル\t面積 (cm2)\t線のまん中をふちにした面積 (cm2)\t点の数\t日時\n"
-                           "☆\ta b.jpg\t0.5\t0.48\t12\t1月5日 午前 9:00\n"
-                           "tab here\t\t\t\t\t\n"
-                           "★\tc.jpg\t40.0\t40.03\t841\t1月5日 午前 9:01\n"
-                           "★\td.jpg\t1.0\t\t8\t1月5日 午前 9:02\n"));
+        QCOMPARE(tabSeparatedTable(lines, {"0.48", "", "40.03"}),
+                 QStringLiteral(
+                     "記号\t画像ファイル\t面積 (ｃｍ2)\t線のまん中をふちにした面積 (ｃｍ2)\t点の数\t日時\n"
+                     "☆\ta b.jpg\t0.5\t0.48\t12\t1月5日 午前 9:00\n"
+                     "tab here\t\t\t\t\t\n"
+                     "★\tc.jpg\t40.0\t40.03\t841\t1月5日 午前 9:01\n"
+                     "★\td.jpg\t1.0\t\t8\t1月5日 午前 9:02\n"));
         QCOMPARE(tabSeparatedTable({}),
                  QStringLiteral(
-                     "記号\t画像ファイル\t面積 (cm2)\t線のまん中をふちにした面積 (cm2)\t点の数\t日時\n"));
+                     "記号\t画像ファイル\t面積 (ｃｍ2)\t線のまん中をふちにした面積 (ｃｍ2)\t点の数\t日時\n"));
     }
 
     void csvBytes()
@@ -89,7 +113,7 @@ private slots:
             QStringLiteral("line\nbreak")};
         const QByteArray expected =
             "\xEF\xBB\xBF"
-            "記号,画像ファイル,面積 (cm2),線のまん中をふちにした面積 (cm2),点の数,日時\r\n"
+            "記号,画像ファイル,面積 (ｃｍ2),線のまん中をふちにした面積 (ｃｍ2),点の数,日時\r\n"
             "★,\"say \"\"hi\"\", 葉.jpg\",1234.5,1230.25,3,1月5日 PM 9:00\r\n"
             "\"line\nbreak\",,,,,\r\n";
         QCOMPARE(csvTable(lines, {"1230.25"}), expected);
@@ -147,118 +171,15 @@ private slots:
         QFETCH(QString, csvRow);
         QCOMPARE(tabSeparatedTable({line}),
                  QStringLiteral(
-                     "記号\t画像ファイル\t面積 (cm2)\t線のまん中をふちにした面積 (cm2)\t点の数\t日時\n") +
+                     "記号\t画像ファイル\t面積 (ｃｍ2)\t線のまん中をふちにした面積 (ｃｍ2)\t点の数\t日時\n") +
                      tsvRow + u'\n');
-        QCOMPARE(csvTable({line}),
-                 "\xEF\xBB\xBF" +
-                     (QStringLiteral(
-                          "記号,画像ファイル,面積 (cm2),線のまん中をふちにした面積 (cm2),点の数,日時\r\n") +
-                      csvRow + QStringLiteral("\r\n"))
-                         .toUtf8());
-    }
-
-    void exportFileReplacesWholly()
-    {
-        const QString path = m_dir.filePath(QStringLiteral("測定結果.csv"));
-        QVERIFY(writeExportFile(path, "old").ok());
-        QVERIFY(writeExportFile(path, "new").ok());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("new"));
-    }
-
-    void exportFileInAMissingFolderIsReported()
-    {
-        const QString path = m_dir.filePath(QStringLiteral("missing/測定結果.csv"));
-        const QString error = writeExportFile(path, "x").message();
-        QVERIFY(error.contains(QStringLiteral("測定結果.csv")));
-        QVERIFY(!QFile::exists(path));
-    }
-
-    // A folder deleted while the program runs (a USB stick pulled out) is
-    // told as such: the one chosen, or the current folder a relative path
-    // lies in.
-    void exportIntoAFolderThatIsGone_data()
-    {
-        QTest::addColumn<bool>("currentFolder");
-        QTest::newRow("chosen folder deleted") << false;
-        QTest::newRow("current folder deleted") << true;
-    }
-    void exportIntoAFolderThatIsGone()
-    {
-        QFETCH(bool, currentFolder);
-#ifdef Q_OS_WIN
-        if (currentFolder)
-            QSKIP("Windows does not delete a folder that a program has as its current folder");
-#endif
-        QString error;
-        {
-            const GoneFolder gone(currentFolder);
-            QVERIFY(gone.isValid());
-            error = writeExportFile(currentFolder ? QStringLiteral("測定結果.csv")
-                                                  : gone.filePath(QStringLiteral("測定結果.csv")),
-                                    "x")
-                        .message();
-        }
-        QVERIFY2(error.contains(QStringLiteral("測定結果.csv")), qPrintable(error));
-        QVERIFY2(error.contains(QStringLiteral("フォルダーが見つかりません")), qPrintable(error));
-    }
-
-    // A file-size limit makes the write fail part-way: the file that was
-    // there stays as it was and no temporary file is left beside it.
-    void failedWriteLeavesNoHalfFile()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("測定結果.csv"));
-        QVERIFY(writeExportFile(path, "old").ok());
-#ifndef Q_OS_UNIX
-        QSKIP("Windows has no file-size limit to make the write fail");
-#else
-        const QString error =
-            [&] {
-                FileSizeLimit limit(1000);
-                return writeExportFile(path, QByteArray(100000, 'x'));
-            }()
-                .message();
-        QVERIFY2(error.contains(QStringLiteral("書き込めない")), qPrintable(error));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("old"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"測定結果.csv"});
-#endif
-    }
-
-    void pdfOfTheListPrintout()
-    {
-        if (!PdfTools::available())
-            QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
-        QStringList rows;
-        for (int i = 0; i < 120; ++i)
-            rows.append(
-                QStringLiteral("☆葉%1.jpg 12.3ｃｍ2 （ 点の数･･2456個 ）  10月22日 午後 3:05").arg(i));
-        const QString path = m_dir.filePath(QStringLiteral("list.pdf"));
-        const QString error =
-            writePdf(path, QStringLiteral("測定結果"), [&](QPainter &painter, const NewPage &newPage) {
-                return drawResultsList(painter, rows, newPage);
-            }).message();
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        const QString info = PdfTools::info(path);
-        QVERIFY2(info.contains(QStringLiteral("A4")), qPrintable(info));
-        QVERIFY2(!info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
-        const QString text = PdfTools::text(path);
-        QVERIFY2(text.contains(QStringLiteral("☆葉0.jpg 12.3ｃｍ2")), qPrintable(text.left(300)));
-        QVERIFY(text.contains(QStringLiteral("☆葉119.jpg")));
-    }
-
-    void failedPdfLeavesNoFile()
-    {
-        const QString path = m_dir.filePath(QStringLiteral("failed.pdf"));
-        const QString error =
-            writePdf(path, QStringLiteral("測定結果"), [](QPainter &, const NewPage &newPage) {
-                return newPage() && false;
-            }).message();
-        QVERIFY(!error.isEmpty());
-        QVERIFY(!QFile::exists(path));
+        QCOMPARE(
+            csvTable({line}),
+            "\xEF\xBB\xBF" +
+                (QStringLiteral(
+                     "記号,画像ファイル,面積 (ｃｍ2),線のまん中をふちにした面積 (ｃｍ2),点の数,日時\r\n") +
+                 csvRow + QStringLiteral("\r\n"))
+                    .toUtf8());
     }
 };
 

@@ -53,31 +53,33 @@ private slots:
         QTest::newRow("no counts") << ""
                                    << ""
                                    << "10"
-                                   << "old"
+                                   << ""
                                    << "葉の指定がされていないか、未処理です";
         QTest::newRow("no reference count") << "7"
                                             << ""
                                             << "10"
-                                            << "old"
+                                            << ""
                                             << "基準図形の指定がされていないか、未処理です";
         QTest::newRow("value emptied")
             << "7"
             << "7"
             << ""
-            << "old"
+            << ""
             << "基準値が数字ではありません。基準値入力で基準図形の面積を入力して下さい";
         QTest::newRow("typed text") << "seven"
                                     << "7"
                                     << "10"
-                                    << "old"
+                                    << ""
                                     << "葉の部分の点の数が数字ではありません。処理開始で数え直して下さい";
         QTest::newRow("zero reference")
             << "7"
             << "0"
             << "10"
-            << "old"
+            << ""
             << "基準部分の点の数が０です。基準図形を赤色にしてから数え直して下さい";
     }
+    // A refused calculation empties the result box, so no earlier result
+    // stands beside the message to be copied down.
     void calculation()
     {
         QFETCH(QString, specimen);

@@ -29,16 +29,17 @@ using namespace BalloonPlacement;
 
 namespace {
 
-const QString WideLineHint = QStringLiteral("線を太くすると、黒い線の上の点は数えないので、\n"
+// The balloons' texts as they stand, lines broken between phrases.
+const QString WideLineHint = QStringLiteral("線を太くすると、\n黒い線の上の点は数えないので、\n"
                                             "点の数から求めた結果が変わります。\n"
                                             "線のまん中をふちにした面積は、\n"
                                             "線が太くても正しく出ます。\n"
-                                            "（「結果」の上にマウスを置くと出ます）");
+                                            "「結果」の上にマウスを置くと出ます。");
 
 QString differenceHint(const QString &percent)
 {
-    return QStringLiteral("点の数から求めた結果は、\n線のまん中をふちにした面積と %1 % ちがいます。\n"
-                          "「結果」の上にマウスを置くと、\nくわしく見られます。")
+    return QStringLiteral("点の数から求めた結果は、\n線のまん中をふちにした面積と\n%1 % ちがいます。\n"
+                          "「結果」の上にマウスを置くと、\nノートに書く面積が見られます。")
         .arg(percent);
 }
 
@@ -58,22 +59,21 @@ private slots:
         QTest::addColumn<QString>("result"); // Text3
         QTest::addColumn<QString>("firstLine");
         QTest::addColumn<QString>("percent"); // of the balloon; "" for none
-        QTest::addColumn<QString>("kept");    // the corrected area beside the record
+        QTest::addColumn<QString>("kept");    // the corrected area beside the record; "" for no record
 
         // 841 / 196 * 10 = 42.908 on the grid; 3599 / 899 * 10 = 40.033 shared.
         QTest::newRow("small red square: 7.2 % apart")
             << QRect(QPoint(10, 10), QPoint(40, 40)) << false << QStringLiteral("42.9")
-            << QStringLiteral("線のまん中をふちにした面積: 40.03 cm²") << QStringLiteral("7.2")
-            << QStringLiteral("40.03");
+            << QStringLiteral("ノートに書く面積は 40.0ｃｍ2 です。") << QStringLiteral("7.2")
+            << QStringLiteral("40.0");
         // Two squares alike: 841 / 841 and 3599 / 3599.
         QTest::newRow("squares alike: 0.0 % apart")
             << QRect(QPoint(10, 10), QPoint(70, 70)) << false << QStringLiteral("10.0")
-            << QStringLiteral("線のまん中をふちにした面積: 10.00 cm²") << QString()
-            << QStringLiteral("10.00");
-        // The counts stay, but the canvas at the calculation has no green.
-        QTest::newRow("green taken back after the count")
-            << QRect(QPoint(10, 10), QPoint(40, 40)) << true << QStringLiteral("42.9")
-            << QStringLiteral("点の数から求めた面積: 42.9 cm²") << QString() << QString();
+            << QStringLiteral("ノートに書く面積は 10.0ｃｍ2 です。") << QString() << QStringLiteral("10.0");
+        // The counts stay, but the canvas at the calculation has no green:
+        // no result and no record from colours no longer there.
+        QTest::newRow("green taken back after the count") << QRect(QPoint(10, 10), QPoint(40, 40)) << true
+                                                          << QString() << QString() << QString() << QString();
     }
     void resultFarFromTheCorrectedArea()
     {
@@ -98,14 +98,16 @@ private slots:
         QTest::mouseClick(h.form.Command8, Qt::LeftButton);
         QCOMPARE(h.form.Text3->text(), result);
         QCOMPARE(h.form.Text3->toolTip().section(u'\n', 0, 0), firstLine);
-        QCOMPARE(h.form.resultsWindow()->list()->correctedArea(0), kept);
+        QCOMPARE(h.form.records().list().rowCount(), kept.isEmpty() ? 0 : 1);
+        QCOMPARE(h.form.records().list().correctedArea(0), kept);
         if (percent.isEmpty()) {
-            QVERIFY(!hint->isVisible());
+            // Only the refusal's balloon, by 処理開始.
+            QCOMPARE(hint->isVisible(), result.isEmpty());
             return;
         }
         QVERIFY(hint->isVisible());
         QCOMPARE(hint->text(), differenceHint(percent));
-        QCOMPARE(h.form.lastHint(), differenceHint(percent));
+        QCOMPARE(h.form.lastHint(), differenceHint(percent).replace(u"と\n"_qs, u"と "_qs).remove(u'\n'));
         // Beside the result box, over no instruction or button of the panel.
         QCOMPARE(coveredBy(h.form, hint), QString());
         QCOMPARE(lineBrokenBy(hint), QString());
@@ -181,7 +183,7 @@ private slots:
         ResultsList *list = h.form.resultsWindow()->list();
         QCOMPARE(list->rows(),
                  QStringList{QStringLiteral("☆leaf.jpg 42.9ｃｍ2 （ 点の数･･841個 ）  10月22日 午後 3:05")});
-        QCOMPARE(list->correctedArea(0), QStringLiteral("40.03"));
+        QCOMPARE(list->correctedArea(0), QStringLiteral("40.0"));
         ResultsHelpers::inResultsWindow(
             h, [](Form3 *results) { QTest::mouseClick(results->Command3, Qt::LeftButton); }); // データ保存
         QFile data(QDir(h.env.dataDirectory()).filePath(QStringLiteral("Zelk.dat")));

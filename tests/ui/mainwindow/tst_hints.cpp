@@ -8,8 +8,10 @@
 
 #include "ui/widgets/Balloon.h"
 #include "ui/widgets/LoadView.h"
+#include "ui/widgets/ProgressStrip.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -21,9 +23,11 @@ namespace {
 
 const QString LeakHint =
     QStringLiteral("ぬりつぶしが画面のはしまで広がりました。\n線にすき間がないか見て、Ctrl+Z でもどせます");
-const QString SmallReferenceHint =
-    QStringLiteral("基準の図形が小さいので、\n結果はあまり正確ではありません。\n"
-                   "基準の図形を大きくすると、\nもっと正確になります。");
+// The leak hint as its balloon lays it out, broken between phrases.
+const QString LeakHintLines =
+    QStringLiteral("ぬりつぶしが画面のはしまで広がりました。\n線にすき間がないか見て、\nCtrl+Z でもどせます");
+const QString SmallReferenceHint = QStringLiteral(
+    "なぞった基準図形がとても小さいので、結果はあまり正確になりません。基準図形を大きくすると、もっと正確になります。");
 
 // A red square traced and marked at `redDot`, the green square 100..160
 // marked at (131, 131), and both counted.
@@ -56,7 +60,7 @@ private slots:
         QTest::newRow("inside the outline") << whole << QPoint(50, 50) << QString();
     }
     // The balloon outlasts the click's release and the pointer leaving, fits
-    // the window, wrapped, and goes at the next click on the canvas or after
+    // the window, in two lines, and goes at the next click on the canvas or after
     // its time.
     void leakingFillShowsAHint()
     {
@@ -77,14 +81,18 @@ private slots:
         QTest::mouseMove(h.form.Command7);
         QTest::qWait(1000);
         QVERIFY(balloon->isVisible());
-        QCOMPARE(balloon->text(), hint);
+        QCOMPARE(balloon->text(), LeakHintLines);
         QCOMPARE(coveredBy(h.form, balloon), QString());
         QVERIFY(balloon->height() > 2 * balloon->fontMetrics().height()); // wrapped, not one long line
-        // Beside the click, not over it.
-        const QRect clicked(h.form.Picture1->mapTo(&h.form, surfacePoint(click.x(), click.y())), QSize(1, 1));
-        QVERIFY(!balloon->geometry().intersects(clicked));
-        QVERIFY2(gapBetween(balloon->geometry(), clicked) < 40,
-                 qPrintable(QString::number(gapBetween(balloon->geometry(), clicked))));
+        // Off the canvas, where the gap may be, and off the plant column,
+        // where a count's strip climbs; close to the canvas all the same.
+        QVERIFY(!balloon->geometry().intersects(inWindow(h.form.Picture1)));
+        for (const QWidget *w :
+             {static_cast<QWidget *>(h.form.Picture3), static_cast<QWidget *>(h.form.Picture2),
+              static_cast<QWidget *>(h.form.Image9)})
+            QVERIFY2(!balloon->geometry().intersects(inWindow(w)), qPrintable(w->objectName()));
+        QVERIFY2(gapBetween(balloon->geometry(), inWindow(h.form.Picture1)) < 80,
+                 qPrintable(QString::number(gapBetween(balloon->geometry(), inWindow(h.form.Picture1)))));
 
         QTest::mouseClick(h.form.Picture1, Qt::LeftButton, {}, surfacePoint(200, 390));
         QVERIFY(!balloon->isVisible());
@@ -122,18 +130,25 @@ private slots:
         QCOMPARE(h.form.lastHint(), QString());
         QTest::mouseClick(h.form.Command8, Qt::LeftButton);
         QCOMPARE(h.form.Text3->text(), QStringLiteral("42.9"));
-        // 3599 / 899 * 10 = 40.03; 42.908 is 7.18 % above it.
+        // 3599 / 899 * 10 = 40.03; 42.908 is 7.18 % above it. The first line
+        // says which figure to write down, the second how much careful
+        // tracing moves it at the views' size.
         const QString explanation =
-            QStringLiteral("線のまん中をふちにした面積: 40.03 cm²\n点の数から求めた面積: 42.9 cm²\n"
-                           "ちがい: 7.2 %\nこのちがいは、黒い線の上の点を数えないことと、\n"
-                           "点をとびとびに数えることから出ます。");
-        QCOMPARE(h.form.Text3->toolTip(), explanation);
+            QStringLiteral("ノートに書く面積は 40.0ｃｍ2 です。\nなぞり方で 3 % ぐらい かわります。\n"
+                           "線のまん中をふちにした面積: 40.0ｃｍ2\n点の数から求めた面積: 42.9ｃｍ2\n"
+                           "ちがい: 7.2 %\nこのちがいは、");
+        QCOMPARE(h.form.Text3->toolTip(),
+                 explanation +
+                     QStringLiteral("黒い線の上の点を数えないことと、点をとびとびに数えることから出ます。"));
         // Shown in a balloon inside the window, over none of the panel's
         // instructions and buttons (いいえ and はい included).
         hoverResult(h.form);
         Balloon *balloon = h.form.resultBalloon();
         QVERIFY(balloon->isVisible());
-        QCOMPARE(balloon->text(), explanation);
+        QCOMPARE(
+            balloon->text(),
+            explanation +
+                QStringLiteral("\n黒い線の上の点を数えないことと、\n点をとびとびに数えることから出ます。"));
         QCOMPARE(coveredBy(h.form, balloon), QString());
         QTest::mouseClick(h.form.Command1, Qt::LeftButton); // a new count empties the result and its tip
         QCOMPARE(h.form.Text3->toolTip(), QString());
@@ -152,11 +167,14 @@ private slots:
         Balloon *balloon = h.form.hintBalloon();
         QVERIFY(balloon->isVisible());
         QCOMPARE(coveredBy(h.form, balloon), QString());
-        QVERIFY(gapBetween(balloon->geometry(), inWindow(h.form.Text4)) < 100);
+        QVERIFY2(gapBetween(balloon->geometry(), inWindow(h.form.Text4)) < 100,
+                 qPrintable(QString::number(gapBetween(balloon->geometry(), inWindow(h.form.Text4)))));
         QCOMPARE(lineBrokenBy(balloon), QString());
         QTest::mouseClick(h.form.Command8, Qt::LeftButton);
-        QVERIFY(h.form.Text3->toolTip().endsWith(u'\n' + SmallReferenceHint));
-        // The explanation, where the hint comes last, breaks no line either.
+        // The explanation says it first, in plain words.
+        QVERIFY(h.form.Text3->toolTip().startsWith(QStringLiteral(
+            "なぞった基準図形は、10ｃｍ2 にしてはとても小さいです。この結果は正しくないかもしれません。\n")));
+        // The explanation breaks no line either.
         hoverResult(h.form);
         QVERIFY(h.form.resultBalloon()->isVisible());
         QCOMPARE(lineBrokenBy(h.form.resultBalloon()), QString());

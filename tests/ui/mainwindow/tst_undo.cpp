@@ -102,20 +102,24 @@ private slots:
     }
 
     // An undo or redo that changes the colours after a count leaves the old
-    // counts, which the calculation still takes: a balloon beside 処理開始
-    // says so. One that changes no counted colour says nothing.
+    // counts: a balloon beside 処理開始 says so, and the calculation refuses
+    // them (no result, no record, the same balloon's advice). One that
+    // changes no counted colour says nothing and calculates.
     void undoAfterACountSaysTheCountsAreOld_data()
     {
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<bool>("told");
-        QTest::newRow("undo of the marking") << QStringList{"undo"} << true;
-        QTest::newRow("undo, then redo of the marking") << QStringList{"undo", "redo"} << true;
-        QTest::newRow("undo of a stroke away from the marking") << QStringList{"undo-stroke"} << false;
+        QTest::addColumn<bool>("refused"); // by the calculation: the colours differ from the counted ones
+        QTest::newRow("undo of the marking") << QStringList{"undo"} << true << true;
+        QTest::newRow("undo, then redo of the marking") << QStringList{"undo", "redo"} << true << false;
+        QTest::newRow("undo of a stroke away from the marking")
+            << QStringList{"undo-stroke"} << false << false;
     }
     void undoAfterACountSaysTheCountsAreOld()
     {
         QFETCH(QStringList, keys);
         QFETCH(bool, told);
+        QFETCH(bool, refused);
         ActiveMainWindow h;
         traceSquare(h.form.Image1, QRect(QPoint(20, 20), QPoint(80, 80)));
         mark(h.form, QPoint(51, 51), Qt::ShiftModifier);
@@ -134,7 +138,7 @@ private slots:
         QCOMPARE(h.form.Text2->text(), green);
         QCOMPARE(h.form.Text4->text(), red);
         const QString hint =
-            QStringLiteral("数えたあとで色が変わりました。\n「処理開始」を押すと、今の色で数え直します");
+            QStringLiteral("数えたあとで色が変わりました。「処理開始」を押すと、今の色で数え直します。");
         QCOMPARE(h.form.lastHint(), told ? hint : QString());
         Balloon *balloon = h.form.hintBalloon();
         QCOMPARE(balloon->isVisible(), told);
@@ -144,8 +148,24 @@ private slots:
             // free place is just above it, beside the plant column.
             QVERIFY(gapBetween(balloon->geometry(), inWindow(h.form.Command1)) < 150);
         }
-        QTest::mouseClick(h.form.Command8, Qt::LeftButton); // still calculates from the counts shown
-        QVERIFY(!h.form.Text3->text().isEmpty());
+        h.form.Text3->setText(QStringLiteral("31.1"));
+        QTest::mouseClick(h.form.Command8, Qt::LeftButton);
+        QCOMPARE(h.form.Text3->text().isEmpty(), refused);
+        QCOMPARE(h.form.records().list().rowCount(), refused ? 0 : 1);
+        QVERIFY(h.env.messages.isEmpty());
+        if (refused) {
+            QCOMPARE(h.form.lastHint(),
+                     QStringLiteral("数えたあとで色が変わったので、計算しませんでした。"
+                                    "「処理開始」で数え直してから、「計算を実施」を押します。"));
+            QVERIFY(balloon->isVisible());
+            QCOMPARE(coveredBy(h.form, balloon), QString());
+            QVERIFY(gapBetween(balloon->geometry(), inWindow(h.form.Command1)) < 150);
+            // The colours counted back on the canvas: the count is good again.
+            key(h.form, Qt::Key_Y, Qt::ControlModifier);
+            QTest::mouseClick(h.form.Command8, Qt::LeftButton);
+            QVERIFY(!h.form.Text3->text().isEmpty());
+            QCOMPARE(h.form.records().list().rowCount(), 1);
+        }
     }
 };
 

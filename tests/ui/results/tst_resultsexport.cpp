@@ -26,7 +26,7 @@ using ResultsHelpers::inActiveResultsWindow;
 namespace {
 
 const QString Header =
-    QStringLiteral("記号\t画像ファイル\t面積 (cm2)\t線のまん中をふちにした面積 (cm2)\t点の数\t日時\n");
+    QStringLiteral("記号\t画像ファイル\t面積 (ｃｍ2)\t線のまん中をふちにした面積 (ｃｍ2)\t点の数\t日時\n");
 
 // A record calculated from typed counts: no red or green on the canvas, so no
 // corrected area.
@@ -189,11 +189,12 @@ private slots:
             h, [](Form3 *results) { chooseFromMenu(results, QStringLiteral("CSV に書き出す…")); });
         QCOMPARE(h.env.saveDialogs,
                  QStringList{QStringLiteral("CSV に書き出す|%1|CSV ファイル (*.csv)").arg(path)});
-        QCOMPARE(fileBytes(path),
-                 QByteArray("\xEF\xBB\xBF"
-                            "記号,画像ファイル,面積 (cm2),線のまん中をふちにした面積 (cm2),点の数,日時\r\n"
-                            "☆,\"a,b.jpg\",12.3,,2456,10月22日 午後 3:05\r\n"
-                            "☆,\"say \"\"hi\"\" 葉.jpg\",12.3,,2456,10月22日 午後 3:05\r\n"));
+        QCOMPARE(
+            fileBytes(path),
+            QByteArray("\xEF\xBB\xBF"
+                       "記号,画像ファイル,面積 (ｃｍ2),線のまん中をふちにした面積 (ｃｍ2),点の数,日時\r\n"
+                       "☆,\"a,b.jpg\",12.3,,2456,10月22日 午後 3:05\r\n"
+                       "☆,\"say \"\"hi\"\" 葉.jpg\",12.3,,2456,10月22日 午後 3:05\r\n"));
         QVERIFY(h.env.messages.isEmpty());
     }
 
@@ -212,7 +213,7 @@ private slots:
                                 "20816a202031308c8e323293fa208cdf8ce320333a30350d0a"));
         data.close();
         ResultsHelpers::measureTracedSquares(h, QStringLiteral("leaf.jpg"));
-        const QString calculated = QStringLiteral("☆\tleaf.jpg\t42.9\t40.03\t841\t10月22日 午後 3:05\n");
+        const QString calculated = QStringLiteral("☆\tleaf.jpg\t42.9\t40.0\t841\t10月22日 午後 3:05\n");
         const QString loaded = QStringLiteral("☆\told.jpg\t12.3\t\t2456\t10月22日 午後 3:05\n");
         const QString path = inDir(QStringLiteral("corrected.csv"));
         h.env.savePaths.enqueue(path);
@@ -229,12 +230,38 @@ private slots:
         });
         QCOMPARE(everyRow, Header + calculated + loaded);
         QCOMPARE(loadedRow, Header + loaded);
-        QCOMPARE(fileBytes(path),
-                 QByteArray("\xEF\xBB\xBF"
-                            "記号,画像ファイル,面積 (cm2),線のまん中をふちにした面積 (cm2),点の数,日時\r\n"
-                            "☆,leaf.jpg,42.9,40.03,841,10月22日 午後 3:05\r\n"
-                            "☆,old.jpg,12.3,,2456,10月22日 午後 3:05\r\n"));
+        QCOMPARE(
+            fileBytes(path),
+            QByteArray("\xEF\xBB\xBF"
+                       "記号,画像ファイル,面積 (ｃｍ2),線のまん中をふちにした面積 (ｃｍ2),点の数,日時\r\n"
+                       "☆,leaf.jpg,42.9,40.0,841,10月22日 午後 3:05\r\n"
+                       "☆,old.jpg,12.3,,2456,10月22日 午後 3:05\r\n"));
         QVERIFY(h.env.messages.isEmpty());
+    }
+
+    // A picture named with a leading ★, calculated in this run: the copy
+    // keeps the count's own mark (none, when the mark field was empty) and
+    // the name whole, and claims no turbo count.
+    void markOfThisRunStaysApartFromTheName_data()
+    {
+        QTest::addColumn<QString>("mark");
+        QTest::newRow("normal count") << QStringLiteral("☆");
+        QTest::newRow("no mark") << QString();
+    }
+    void markOfThisRunStaysApartFromTheName()
+    {
+        QFETCH(QString, mark);
+        MainWindowHarness h;
+        calculate(h, QStringLiteral("★葉.jpg"));
+        h.form.Text8->setText(mark);
+        QTest::mouseClick(h.form.Command8, Qt::LeftButton);
+        QString copied;
+        inActiveResultsWindow(h, [&](Form3 *results) {
+            results->List1->setCurrentIndex(results->List1->model()->index(1, 0));
+            QTest::keyClick(results->List1, Qt::Key_C, Qt::ControlModifier);
+            copied = QApplication::clipboard()->text();
+        });
+        QCOMPARE(copied, Header + mark + QStringLiteral("\t★葉.jpg\t12.3\t\t2456\t10月22日 午後 3:05\n"));
     }
 
     // Picture names a spreadsheet would run as formulas reach it as text,
@@ -252,11 +279,12 @@ private slots:
             chooseFromMenu(results, QStringLiteral("CSV に書き出す…"));
         });
         QCOMPARE(QApplication::clipboard()->text(), Header + tsvRow("'=1+2.jpg") + tsvRow("'@SUM(1+1).jpg"));
-        QCOMPARE(fileBytes(path),
-                 QByteArray("\xEF\xBB\xBF"
-                            "記号,画像ファイル,面積 (cm2),線のまん中をふちにした面積 (cm2),点の数,日時\r\n"
-                            "☆,'=1+2.jpg,12.3,,2456,10月22日 午後 3:05\r\n"
-                            "☆,'@SUM(1+1).jpg,12.3,,2456,10月22日 午後 3:05\r\n"));
+        QCOMPARE(
+            fileBytes(path),
+            QByteArray("\xEF\xBB\xBF"
+                       "記号,画像ファイル,面積 (ｃｍ2),線のまん中をふちにした面積 (ｃｍ2),点の数,日時\r\n"
+                       "☆,'=1+2.jpg,12.3,,2456,10月22日 午後 3:05\r\n"
+                       "☆,'@SUM(1+1).jpg,12.3,,2456,10月22日 午後 3:05\r\n"));
         QVERIFY(h.env.messages.isEmpty());
     }
 

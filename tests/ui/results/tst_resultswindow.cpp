@@ -180,7 +180,7 @@ private slots:
 
         QCOMPARE(h.env.questions,
                  QStringList{QStringLiteral(
-                     "保存していない測定結果が 2 件あります。Zelk.dat に保存してから終わりますか？")});
+                     "保存していない測定結果が 2 件あります。\nZelk.dat に保存してから終わりますか？")});
         QCOMPARE(h.env.messages.size(), saveFails ? 1 : 0);
         const bool quits = way != WayOut::ResultsCloseBox;
         QCOMPARE(h.env.quitCalls, left && quits ? 1 : 0);
@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(
             h.env.questions,
             QStringList{QStringLiteral(
-                            "保存していない測定結果が %1 件あります。Zelk.dat に保存してから終わりますか？")
+                            "保存していない測定結果が %1 件あります。\nZelk.dat に保存してから終わりますか？")
                             .arg(counted)});
         QStringList lines;
         for (const QString &file : fileAfter)
@@ -249,11 +249,35 @@ private slots:
         QCOMPARE(DataFile::load(zelk())->lines, lines);
     }
 
-    // データ保存 writes the whole list, as often as it is pressed, and says
-    // how many lines it added in a notice that goes by itself: no box to
-    // click away.
-    void saveTellsHowManyLinesItAdded()
+    // データ保存 with rows already in the file (one loaded, here) asks once
+    // whether to append them again: はい writes the whole list as laid out,
+    // いいえ only the rows not in the file yet. A notice by the buttons, over
+    // none of the list's rows, says how many lines went in and goes by itself
+    // as the other balloons do: no box to click away.
+    void saveAsksBeforeWritingRowsAgain_data()
     {
+        QTest::addColumn<Environment::Answer>("answer");
+        QTest::addColumn<QByteArray>("fileAfter");
+        QTest::addColumn<QString>("notice");
+        const QByteArray a = "\x81\x99"
+                             "a.jpg 12.3\x82\x83\x82\x8d"
+                             "2 \x81\x69 \x93\x5f\x82\xcc\x90\x94\xa5\xa5"
+                             "2456\x8c\xc2 \x81\x6a  10\x8c\x8e"
+                             "22\x93\xfa \x8c\xdf\x8c\xe3 3:05\r\n";
+        QByteArray b = a;
+        b[2] = 'b';
+        QTest::newRow("はい: the whole list")
+            << Environment::Answer::Yes << QByteArray("old\r\n" + a + b + "old\r\n")
+            << QStringLiteral("3 行を Zelk.dat に\n書き足しました。");
+        QTest::newRow("いいえ: the new rows alone")
+            << Environment::Answer::No << QByteArray("old\r\n" + a + b)
+            << QStringLiteral("2 行を Zelk.dat に\n書き足しました。");
+    }
+    void saveAsksBeforeWritingRowsAgain()
+    {
+        QFETCH(Environment::Answer, answer);
+        QFETCH(QByteArray, fileAfter);
+        QFETCH(QString, notice);
         {
             QFile file(zelk());
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -262,21 +286,37 @@ private slots:
         Harness h;
         calculate(h, QStringLiteral("a.jpg"));
         calculate(h, QStringLiteral("b.jpg"));
-        inResultsWindow(h, [](Form3 *results) {
+        h.env.answers.enqueue(answer);
+        inResultsWindow(h, [&](Form3 *results) {
             QTest::mouseClick(results->Command5, Qt::LeftButton);
             QTest::mouseClick(results->Command3, Qt::LeftButton);
-            auto *notice = results->findChild<Balloon *>(QStringLiteral("SaveNotice"));
-            QVERIFY(notice);
-            QVERIFY(notice->isVisible());
-            QCOMPARE(notice->text(), QStringLiteral("3 行を Zelk.dat に書き足しました"));
-            QVERIFY(results->rect().contains(notice->geometry()));
-            for (const QPushButton *b : results->findChildren<QPushButton *>())
-                QVERIFY2(!notice->geometry().intersects(b->geometry()), qPrintable(b->objectName()));
-            QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), Form3::NoticeMilliseconds + 2000);
+            auto *balloon = results->findChild<Balloon *>(QStringLiteral("SaveNotice"));
+            QVERIFY(balloon);
+            QVERIFY(balloon->isVisible());
+            QCOMPARE(balloon->text(), notice);
+            QVERIFY(results->rect().contains(balloon->geometry()));
+            QVERIFY(!balloon->geometry().intersects(results->List1->geometry()));
+            QVERIFY(!balloon->geometry().intersects(results->Command3->geometry()));
+            QTRY_VERIFY_WITH_TIMEOUT(!balloon->isVisible(), Balloon::Lifetime + 2000);
         });
+        QCOMPARE(h.env.questions,
+                 QStringList{
+                     QStringLiteral("この 1 行は Zelk.dat にもう入っています。\nもう一度書き足しますか？")});
         QVERIFY(h.env.messages.isEmpty());
-        QCOMPARE(DataFile::load(zelk())->lines, (QStringList{"old", record(QStringLiteral("a.jpg")),
-                                                             record(QStringLiteral("b.jpg")), "old"}));
+        QCOMPARE(fileBytes(), fileAfter);
+    }
+
+    // Once everything is in the file, いいえ writes nothing and says nothing.
+    void saveOfNothingNewWritesNothing()
+    {
+        Harness h;
+        calculate(h, QStringLiteral("a.jpg"));
+        inResultsWindow(h, [](Form3 *results) {
+            QTest::mouseClick(results->Command3, Qt::LeftButton); // nothing in the file yet: no question
+            QTest::mouseClick(results->Command3, Qt::LeftButton); // いいえ
+        });
+        QCOMPARE(h.env.questions.size(), 1);
+        QCOMPARE(fileBytes().count("\r\n"), 1);
     }
 
     // Loaded rows are in the file already, and a save saves everything: no
@@ -342,6 +382,7 @@ private slots:
             file.write(huge + "\r\nshort\r\n");
         }
         Harness h;
+        h.env.answers.enqueue(Environment::Answer::Yes); // the loaded rows again
         inResultsWindow(h, [&](Form3 *results) {
             QTest::mouseClick(results->Command5, Qt::LeftButton);
             const QAbstractItemModel *model = results->List1->model();
@@ -376,6 +417,7 @@ private slots:
         Harness h;
         calculate(h, QStringLiteral("a,b.jpg"));
         calculate(h, QStringLiteral("  spaced.jpg"));
+        h.env.answers.enqueue(Environment::Answer::Yes); // the second save appends both rows again
         inResultsWindow(h, [](Form3 *results) {
             QTest::mouseClick(results->Command3, Qt::LeftButton);
             QTest::mouseClick(results->Command3, Qt::LeftButton);

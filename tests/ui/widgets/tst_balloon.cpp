@@ -2,8 +2,12 @@
 // what it must keep clear, wrapped inside its window.
 #include "ui/widgets/Balloon.h"
 
+#include <QFontMetrics>
+#include <QScreen>
 #include <QTest>
+
 #include <QWidget>
+#include <algorithm>
 
 using namespace mirubena;
 
@@ -38,6 +42,49 @@ private slots:
         QFETCH(QList<QRect>, keptClear);
         QFETCH(QRect, expected);
         QCOMPARE(Balloon::place(size, QRect(4, 4, 192, 92), anchor, keptClear), expected);
+    }
+
+    // Lines break between phrases only, and the balloon is as wide as its
+    // longest line.
+    void linesBreakBetweenPhrases()
+    {
+        QWidget window;
+        window.resize(800, 600);
+        Balloon balloon(&window, QStringLiteral("HintBalloon"));
+        balloon.showBeside(
+            QStringLiteral("保存していない測定結果が 2 件あります。Zelk.dat に保存してから終わりますか？"),
+            QRect(10, 10, 5, 5));
+        const QStringList lines{QStringLiteral("保存していない測定結果が 2 件あります。"),
+                                QStringLiteral("Zelk.dat に保存してから終わりますか？")};
+        QCOMPARE(balloon.text(), lines.join(u'\n'));
+        const QFontMetrics metrics = balloon.fontMetrics();
+        int longest = 0;
+        for (const QString &line : lines)
+            longest = std::max(longest, metrics.horizontalAdvance(line));
+        QVERIFY(balloon.contentsRect().width() >= longest);
+        QVERIFY(balloon.contentsRect().width() < longest + metrics.horizontalAdvance(u'あ'));
+    }
+
+    // A window larger than its screen runs past the screen's edge: the
+    // balloon stays on the part a pupil can see.
+    void staysOnTheScreen()
+    {
+        QWidget window;
+        const QRect screen = window.screen()->availableGeometry();
+        window.setGeometry(screen.right() - 300, screen.top() + 50, 800, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Balloon balloon(&window, QStringLiteral("HintBalloon"));
+        balloon.showBeside(
+            QStringLiteral(
+                "ぬりつぶしが画面のはしまで広がりました。線にすき間がないか見て、Ctrl+Z でもどせます。"),
+            QRect(600, 10, 5, 5));
+        const QRect onScreen(window.mapToGlobal(balloon.geometry().topLeft()), balloon.size());
+        QVERIFY2(screen.contains(onScreen), qPrintable(QStringLiteral("%1 %2 %3 %4")
+                                                           .arg(onScreen.x())
+                                                           .arg(onScreen.y())
+                                                           .arg(onScreen.width())
+                                                           .arg(onScreen.height())));
     }
 
     // One long line without breaks, in a window narrower than the text.
