@@ -1,6 +1,8 @@
 #include "core/results/DataFile.h"
 
+#include "core/FilePieces.h"
 #include "core/results/DataFileCodec.h"
+#include "core/results/FileSystemCalls.h"
 #include "core/results/WholeFileWrite.h"
 
 #include <QDir>
@@ -8,18 +10,9 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
-#include <filesystem>
-#include <system_error>
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
-
 namespace mirubena::DataFile {
 
 namespace {
-
-constexpr qint64 Piece = 64 * 1024;
 
 QString nameOf(const QString &path)
 {
@@ -52,31 +45,6 @@ QString notOursMessage(const QString &path, const QString &outcome)
                "データファイル「%1」は UTF-8 で書かれていて、ミルベナのデータファイル（Shift_JIS）ではないため、"
                "%2\n（ほかのソフトで書き直されたようです。名前を変えるか別のフォルダーに移して下さい）")
         .arg(nameOf(path), outcome);
-}
-
-// How many names the file has; 1 when the system cannot say. The path goes
-// in the system's own form, which needs no conversion that could fail.
-std::uintmax_t linkCount(const QString &path)
-{
-#ifdef Q_OS_WIN
-    const std::filesystem::path native(path.toStdWString());
-#else
-    const std::filesystem::path native(QFile::encodeName(path).toStdString());
-#endif
-    std::error_code error;
-    const std::uintmax_t links = std::filesystem::hard_link_count(native, error);
-    return error ? 1 : links;
-}
-
-// Forces the file's bytes to the disk, as QSaveFile does before its rename;
-// without fsync the system writes them back in its own time.
-bool syncToDisk(QFile &file)
-{
-#ifdef Q_OS_UNIX
-    return ::fsync(file.handle()) == 0;
-#else
-    return file.flush();
-#endif
 }
 
 Failure cannotWrite(const QString &path, QFileDevice::FileError error, const QString &systemText,
@@ -113,11 +81,11 @@ Outcome<> appendInPlace(const QString &path, const QByteArray &bytes)
     if (oldSize > 0 && !(file.seek(oldSize - 1) && file.getChar(&last)))
         return cannotReadOldContent(path, file.errorString());
     const QByteArray added = (last != '\n' && last != '\r' ? QByteArray("\r\n") : QByteArray()) + bytes;
-    if (file.write(added) != added.size() || !syncToDisk(file)) {
+    if (file.write(added) != added.size() || !FileSystemCalls::syncToDisk(file)) {
         const QFileDevice::FileError error = file.error();
         const QString systemText = file.errorString();
         file.resize(oldSize); // undoes whatever part of the lines was written
-        syncToDisk(file);
+        FileSystemCalls::syncToDisk(file);
         return cannotWrite(path, error, systemText, added.size());
     }
     return {};
@@ -130,7 +98,7 @@ bool copyOldContent(QFile &old, WholeFileWrite &out, bool *lastLineOpen)
     char last = '\n';
     QByteArray piece;
     while (!old.atEnd()) {
-        piece = old.read(Piece);
+        piece = old.read(FilePieceBytes);
         if (piece.isEmpty() && old.error() != QFileDevice::NoError)
             return false;
         if (piece.isEmpty())
@@ -161,7 +129,7 @@ Outcome<Saved> append(const QString &path, const QStringList &lines)
             return cannotOpen(path, QStringLiteral("保存できませんでした"), old.errorString());
         if (startsWithUtf8Mark(old))
             return Failure{notOursMessage(path, QStringLiteral("保存しませんでした"))};
-        if (linkCount(path) > 1) {
+        if (FileSystemCalls::linkCount(path) > 1) {
             old.close();
             if (Outcome<> appended = appendInPlace(path, encoded->bytes); !appended)
                 return Failure{appended.message()};
@@ -212,7 +180,7 @@ Outcome<Loaded> load(const QString &path)
     QByteArray piece;
     qint64 total = 0;
     for (;;) {
-        piece = file.read(Piece);
+        piece = file.read(FilePieceBytes);
         if (piece.isEmpty())
             break;
         total += piece.size();

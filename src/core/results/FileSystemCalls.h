@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+class QFile;
+
+// What the data file needs from the system that Qt does not give, one file
+// for each system: FileSystemCalls_linux.cpp, FileSystemCalls_windows.cpp.
+namespace mirubena::FileSystemCalls {
+
+// How many names the file has; 1 when the system cannot say.
+std::uintmax_t linkCount(const QString &path);
+
+// Forces the open file's written bytes to the disk, as QSaveFile does before
+// its rename; otherwise the system writes them back in its own time.
+bool syncToDisk(QFile &file);
+
+} // namespace mirubena::FileSystemCalls
