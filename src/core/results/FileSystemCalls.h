@@ -17,4 +17,9 @@ std::uintmax_t linkCount(const QString &path);
 // its rename; otherwise the system writes them back in its own time.
 bool syncToDisk(QFile &file);
 
+// The current folder was deleted (its USB stick pulled out, say) while the
+// program had it. Qt names no current folder then, nor one whose path is
+// longer than the system takes, which still works by relative paths.
+bool currentFolderGone();
+
 } // namespace mirubena::FileSystemCalls

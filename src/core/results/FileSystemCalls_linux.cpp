@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -22,6 +24,18 @@ std::uintmax_t linkCount(const QString &path)
 bool syncToDisk(QFile &file)
 {
     return ::fsync(file.handle()) == 0;
+}
+
+// The system's own getcwd names a path of any length; only a deleted folder
+// has no name at all.
+bool currentFolderGone()
+{
+    char *path = ::getcwd(nullptr, 0);
+    if (path) {
+        std::free(path);
+        return false;
+    }
+    return errno == ENOENT;
 }
 
 } // namespace mirubena::FileSystemCalls

@@ -29,4 +29,9 @@ bool syncToDisk(QFile &file)
     return handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle) != 0;
 }
 
+bool currentFolderGone()
+{
+    return GetFileAttributesW(L".") == INVALID_FILE_ATTRIBUTES;
+}
+
 } // namespace mirubena::FileSystemCalls

@@ -1,5 +1,7 @@
 #include "core/results/WholeFileWrite.h"
 
+#include "core/results/FileSystemCalls.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -68,7 +70,7 @@ bool folderGone(const QString &path)
 {
     const QFileInfo info(path);
     if (info.isRelative() && QDir::currentPath().isEmpty())
-        return true;
+        return FileSystemCalls::currentFolderGone();
     return !QFileInfo(info.absolutePath()).isDir();
 }
 

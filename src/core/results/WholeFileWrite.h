@@ -50,7 +50,8 @@ private:
 
 // The folder the path lies in is gone: deleted, or its USB stick pulled
 // out, while the program ran. A relative path lies in the current folder,
-// which the system can no longer name once it has been deleted.
+// which the system can no longer name once it has been deleted (nor when its
+// path is too long, but then it is there).
 bool folderGone(const QString &path);
 
 // The words for that, to go in a message's brackets.

@@ -376,6 +376,36 @@ private slots:
         QVERIFY(!QFile::exists(QStringLiteral("/Zelk.dat")));
     }
 
+    // A working folder whose path is longer than the system takes: Qt names
+    // no current folder, the results window asks for "./Zelk.dat", and the
+    // data file is saved and read there, not told to be gone.
+    void currentFolderPastTheLongestPathIsUsed()
+    {
+#ifdef Q_OS_UNIX
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir.path()));
+        const QString step(200, u'd');
+        int depth = 0;
+        for (; depth < 25; ++depth)
+            QVERIFY(QDir().mkdir(step) && QDir::setCurrent(step));
+        QVERIFY2(QDir::currentPath().isEmpty(), "the folder is not deep enough for this system");
+        const QString dataFile = QDir(QDir::currentPath()).filePath(QStringLiteral("Zelk.dat"));
+        const Outcome<DataFile::Saved> saved = DataFile::append(dataFile, {Example});
+        const Outcome<DataFile::Loaded> loaded = DataFile::load(dataFile);
+        const QByteArray bytes = readAll(QStringLiteral("Zelk.dat"));
+        QFile::remove(QStringLiteral("Zelk.dat"));
+        for (; depth > 0; --depth)
+            QVERIFY(QDir::setCurrent(QStringLiteral("..")) && QDir().rmdir(step));
+        QVERIFY(QDir::setCurrent(before));
+        QCOMPARE(saved.message(), QString());
+        QCOMPARE(loaded.message(), QString());
+        QCOMPARE(loaded->lines, QStringList{Example});
+        QCOMPARE(bytes.toHex(), (exampleBytes() + "\r\n").toHex());
+#else
+        QSKIP("Windows names a current folder of any length it accepts");
+#endif
+    }
+
     // A FIFO would block the open and a device would never end: both are
     // refused before anything is opened, for saving and for loading.
     void onlyRegularFilesAreOpened_data()
