@@ -2,6 +2,7 @@
 
 #include "core/chooser/BitmapFacts.h"
 #include "core/chooser/JpegScans.h"
+#include "core/chooser/SystemNames.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -93,6 +94,7 @@ bool startsLikeJpeg(QIODevice *device)
 // Why a picture did not load, each with its own message.
 enum class PictureProblem {
     NotFound,     // no such file (also one deleted after it was listed)
+    DeviceName,   // a name the system keeps for a device
     NoAccess,     // there, but may not be read
     NotPicture,   // no format Qt knows
     Damaged,      // a known format whose data cannot be decoded
@@ -107,6 +109,10 @@ QString message(PictureProblem problem, const QString &fileName)
     switch (problem) {
     case PictureProblem::NotFound:
         return QStringLiteral("「%1」が見つかりません。消されたか、名前が変わった可能性があります")
+            .arg(fileName);
+    case PictureProblem::DeviceName:
+        return QStringLiteral("「%1」は Windows では機器の名前（CON、PRN、AUX、NUL、COM1～COM9、LPT1～LPT9）"
+                              "なので開けません。ほかのシステムで名前を変えてから選んで下さい")
             .arg(fileName);
     case PictureProblem::NoAccess:
         return QStringLiteral("「%1」は読めません（アクセス権がありません）。ほかの画像を選んで下さい")
@@ -200,6 +206,8 @@ Outcome<QImage> read(QIODevice *device, QSize decodedSize, const QString &fileNa
 Outcome<QImage> loadPicture(const QString &path, QSize decodedSize)
 {
     const QString fileName = QFileInfo(path).fileName();
+    if (SystemNames::reservedBySystem(fileName))
+        return failure(PictureProblem::DeviceName, fileName);
     if (!QFileInfo::exists(path))
         return failure(PictureProblem::NotFound, fileName);
     QFile file(path);

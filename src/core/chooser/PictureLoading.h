@@ -20,7 +20,8 @@ namespace mirubena {
 // The picture comes out opaque: a bitmap's fourth byte is ignored, as
 // Windows ignores it, and other transparent pictures are laid on white.
 // A picture that does not load fails with the message naming the file and
-// why: not found, not to be read, no picture, damaged, too large, cut short.
+// why: not found, a device's name on Windows, not to be read, no picture,
+// damaged, too large, cut short.
 Outcome<QImage> loadPicture(const QString &path, QSize decodedSize = {});
 // The same from a device, the file named by fileName in the message.
 Outcome<QImage> loadPicture(QIODevice *device, const QString &fileName, QSize decodedSize = {});

@@ -357,6 +357,20 @@ private slots:
         const QString missing = dir.filePath(QStringLiteral("gone.jpg"));
         QCOMPARE(loadPicture(missing, view).message(),
                  QStringLiteral("「gone.jpg」が見つかりません。消されたか、名前が変わった可能性があります"));
+        // Windows opens a device for such a name, written by another system.
+        const QString device = dir.filePath(QStringLiteral("CON.bmp"));
+#ifdef Q_OS_WIN
+        QCOMPARE(loadPicture(device, view).message(),
+                 QStringLiteral(
+                     "「CON.bmp」は Windows では機器の名前（CON、PRN、AUX、NUL、COM1～COM9、LPT1～LPT9）"
+                     "なので開けません。ほかのシステムで名前を変えてから選んで下さい"));
+#else
+        QFile deviceFile(device);
+        QVERIFY(deviceFile.open(QIODevice::WriteOnly));
+        deviceFile.write(halvesJpeg(QSize(8, 8)));
+        deviceFile.close();
+        QCOMPARE(loadPicture(device, view).message(), QString()); // a file like any other here
+#endif
 
 #ifdef Q_OS_UNIX
         // Readable by its owner only; root reads anything, so the test reads
