@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStorageInfo>
 
 namespace mirubena::DataFile {
 
@@ -42,30 +41,21 @@ bool startsWithUtf8Mark(QFile &file)
 QString notOursMessage(const QString &path, const QString &outcome)
 {
     return QStringLiteral(
-               "データファイル「%1」は UTF-8 で書かれていて、ミルベナのデータファイル（Shift_JIS）ではないため、"
+               "%1は UTF-8 で書かれていて、ミルベナのデータファイル（Shift_JIS）ではないため、"
                "%2\n（ほかのソフトで書き直されたようです。名前を変えるか別のフォルダーに移して下さい）")
-        .arg(nameOf(path), outcome);
-}
-
-Failure cannotWrite(const QString &path, QFileDevice::FileError error, const QString &systemText,
-                    qint64 needed)
-{
-    const qint64 available = QStorageInfo(QFileInfo(path).absolutePath()).bytesAvailable();
-    return Failure{QStringLiteral("データファイル「%1」に書き込めないため、保存できませんでした\n（%2）")
-                       .arg(nameOf(path), writeFailureReason(error, systemText, needed, available))};
+        .arg(dataFileWords(path), outcome);
 }
 
 // "…を開けないため、" followed by what could not be done.
 Failure cannotOpen(const QString &path, const QString &notDone, const QString &reason)
 {
-    return Failure{
-        QStringLiteral("データファイル「%1」を開けないため、%2\n（%3）").arg(nameOf(path), notDone, reason)};
+    return Failure{QStringLiteral("%1を開けないため、%2\n（%3）").arg(dataFileWords(path), notDone, reason)};
 }
 
 Failure cannotReadOldContent(const QString &path, const QString &reason)
 {
-    return Failure{QStringLiteral("データファイル「%1」を読み込めないため、保存できませんでした\n（%2）")
-                       .arg(nameOf(path), reason)};
+    return Failure{QStringLiteral("%1を読み込めないため、保存できませんでした\n（%2）")
+                       .arg(dataFileWords(path), reason)};
 }
 
 // The save of a file with other names: the new bytes after the old ones.
@@ -86,7 +76,7 @@ Outcome<> appendInPlace(const QString &path, const QByteArray &bytes)
         const QString systemText = file.errorString();
         file.resize(oldSize); // undoes whatever part of the lines was written
         FileSystemCalls::syncToDisk(file);
-        return cannotWrite(path, error, systemText, added.size());
+        return cannotWriteFile(dataFileWords(path), path, error, systemText, added.size());
     }
     return {};
 }
@@ -159,13 +149,11 @@ Outcome<Loaded> load(const QString &path)
         return cannotOpen(path, QStringLiteral("読み込めませんでした"), folderGoneReason());
     const QFileInfo info(path);
     if (!info.exists())
-        return Failure{
-            QStringLiteral("データファイル「%1」がありません。先にデータ保存をして下さい").arg(nameOf(path))};
+        return Failure{QStringLiteral("%1がありません。先にデータ保存をして下さい").arg(dataFileWords(path))};
     if (isOtherThanRegularFile(info))
         return Failure{notRegularMessage(path, QStringLiteral("読み込み"))};
     const Failure tooBig{
-        QStringLiteral("データファイル「%1」が 1 GB を超えて大きすぎるため、読み込めませんでした")
-            .arg(nameOf(path))};
+        QStringLiteral("%1が 1 GB を超えて大きすぎるため、読み込めませんでした").arg(dataFileWords(path))};
     if (info.size() > MaxBytes)
         return tooBig;
     if (!DataFileCodec::codecAvailable())
@@ -189,8 +177,8 @@ Outcome<Loaded> load(const QString &path)
         decoder.feed(piece);
     }
     if (file.error() != QFileDevice::NoError)
-        return Failure{QStringLiteral("データファイル「%1」を読み込めませんでした\n（%2）")
-                           .arg(nameOf(path), file.errorString())};
+        return Failure{
+            QStringLiteral("%1を読み込めませんでした\n（%2）").arg(dataFileWords(path), file.errorString())};
     Loaded loaded;
     loaded.lines = decoder.finish();
     loaded.unreadableLines = decoder.unreadableLines();

@@ -17,9 +17,8 @@ WholeFileWrite::WholeFileWrite(const QString &path, Role role)
 
 QString WholeFileWrite::fileWords() const
 {
-    const QString name = QFileInfo(m_path).fileName();
-    return m_role == Role::DataFile ? QStringLiteral("データファイル「%1」").arg(name)
-                                    : QStringLiteral("ファイル「%1」").arg(name);
+    return m_role == Role::DataFile ? dataFileWords(m_path)
+                                    : QStringLiteral("ファイル「%1」").arg(QFileInfo(m_path).fileName());
 }
 
 Outcome<> WholeFileWrite::open()
@@ -51,7 +50,7 @@ Outcome<> WholeFileWrite::commit()
     const QFileDevice::FileError error = m_file.error();
     const QString systemText = m_file.errorString();
     m_file.cancelWriting();
-    return cannotWrite(error, systemText);
+    return cannotWriteFile(fileWords(), m_path, error, systemText, m_bytes);
 }
 
 void WholeFileWrite::cancel()
@@ -59,11 +58,17 @@ void WholeFileWrite::cancel()
     m_file.cancelWriting();
 }
 
-Failure WholeFileWrite::cannotWrite(QFileDevice::FileError error, const QString &systemText) const
+QString dataFileWords(const QString &path)
 {
-    const qint64 available = QStorageInfo(QFileInfo(m_path).absolutePath()).bytesAvailable();
+    return QStringLiteral("データファイル「%1」").arg(QFileInfo(path).fileName());
+}
+
+Failure cannotWriteFile(const QString &fileWords, const QString &path, QFileDevice::FileError error,
+                        const QString &systemText, qint64 bytesNeeded)
+{
+    const qint64 available = QStorageInfo(QFileInfo(path).absolutePath()).bytesAvailable();
     return Failure{QStringLiteral("%1に書き込めないため、保存できませんでした\n（%2）")
-                       .arg(fileWords(), writeFailureReason(error, systemText, m_bytes, available))};
+                       .arg(fileWords, writeFailureReason(error, systemText, bytesNeeded, available))};
 }
 
 bool folderGone(const QString &path)

@@ -39,8 +39,6 @@ public:
     QString fileWords() const;
 
 private:
-    Failure cannotWrite(QFileDevice::FileError error, const QString &systemText) const;
-
     QSaveFile m_file;
     QString m_path;
     Role m_role;
@@ -56,6 +54,15 @@ bool folderGone(const QString &path);
 
 // The words for that, to go in a message's brackets.
 QString folderGoneReason();
+
+// The words every message about the data file starts with:
+// "データファイル「Zelk.dat」".
+QString dataFileWords(const QString &path);
+
+// A write to the file that failed, for the file's words and its path: the
+// message and, in brackets, why (writeFailureReason).
+Failure cannotWriteFile(const QString &fileWords, const QString &path, QFileDevice::FileError error,
+                        const QString &systemText, qint64 bytesNeeded);
 
 // Why a write failed, in words a user can act on: a disk without room for
 // the bytes says so, whatever the system reported.
