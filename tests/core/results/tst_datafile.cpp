@@ -197,6 +197,29 @@ private slots:
         QVERIFY(QDir(m_dir.path()).rmdir(QStringLiteral("Zelk.dat")));
     }
 
+    // Whatever the system says goes into the message with every path in the
+    // system's own form: a read-only data file, one whose folder is gone.
+    void messagesWritePathsAsTheSystemDoes_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("read-only data file") << true;
+        QTest::newRow("folder gone") << false;
+    }
+    void messagesWritePathsAsTheSystemDoes()
+    {
+        QFETCH(bool, readOnly);
+        const QString dataFile = readOnly ? path() : m_dir.filePath(QStringLiteral("gone/Zelk.dat"));
+        if (readOnly) {
+            writeFile(dataFile, "old\r\n");
+            QVERIFY(QFile::setPermissions(dataFile, QFile::ReadOwner | QFile::ReadUser));
+        }
+        const QString messages = DataFile::append(dataFile, {Example}).message() + u'\n' +
+                                 (readOnly ? QString() : DataFile::load(dataFile).message());
+        QFile::setPermissions(dataFile, QFile::ReadOwner | QFile::WriteOwner);
+        const QChar foreign = QDir::separator() == u'/' ? u'\\' : u'/';
+        QVERIFY2(!messages.contains(foreign), qPrintable(messages));
+    }
+
     // A hand-edited or torn last line gets its end before the new records.
     void newRecordsStartOnALineOfTheirOwn_data()
     {
