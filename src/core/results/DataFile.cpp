@@ -65,18 +65,19 @@ Outcome<> appendInPlace(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
-        return cannotOpen(path, QStringLiteral("保存できませんでした"), file.errorString());
+        return cannotOpen(path, QStringLiteral("保存できませんでした"),
+                          withNativePath(file.errorString(), path));
     const qint64 oldSize = file.size();
     char last = '\n';
     if (oldSize > 0 && !(file.seek(oldSize - 1) && file.getChar(&last)))
-        return cannotReadOldContent(path, file.errorString());
+        return cannotReadOldContent(path, withNativePath(file.errorString(), path));
     const QByteArray added = (last != '\n' && last != '\r' ? QByteArray("\r\n") : QByteArray()) + bytes;
     if (file.write(added) != added.size() || !FileSystemCalls::syncToDisk(file)) {
         const QFileDevice::FileError error = file.error();
-        const QString systemText = file.errorString();
+        const QString said = withNativePath(file.errorString(), path);
         file.resize(oldSize); // undoes whatever part of the lines was written
         FileSystemCalls::syncToDisk(file);
-        return cannotWriteFile(dataFileWords(path), path, error, systemText, added.size());
+        return cannotWriteFile(dataFileWords(path), path, error, said, added.size());
     }
     return {};
 }
@@ -116,7 +117,8 @@ Outcome<Saved> append(const QString &path, const QStringList &lines)
     QFile old(path);
     if (info.exists()) {
         if (!old.open(QIODevice::ReadOnly))
-            return cannotOpen(path, QStringLiteral("保存できませんでした"), old.errorString());
+            return cannotOpen(path, QStringLiteral("保存できませんでした"),
+                              withNativePath(old.errorString(), path));
         if (startsWithUtf8Mark(old))
             return Failure{notOursMessage(path, QStringLiteral("保存しませんでした"))};
         if (FileSystemCalls::linkCount(path) > 1) {
@@ -133,7 +135,7 @@ Outcome<Saved> append(const QString &path, const QStringList &lines)
     bool lastLineOpen = false;
     if (old.isOpen() && !copyOldContent(old, out, &lastLineOpen)) {
         out.cancel();
-        return cannotReadOldContent(path, old.errorString());
+        return cannotReadOldContent(path, withNativePath(old.errorString(), path));
     }
     old.close();
     out.write(lastLineOpen ? QByteArray("\r\n") : QByteArray());
@@ -160,7 +162,8 @@ Outcome<Loaded> load(const QString &path)
         return Failure{QStringLiteral("Shift_JIS の文字コード表が使えないため、データを読み込めません")};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return cannotOpen(path, QStringLiteral("読み込めませんでした"), file.errorString());
+        return cannotOpen(path, QStringLiteral("読み込めませんでした"),
+                          withNativePath(file.errorString(), path));
     if (startsWithUtf8Mark(file))
         return Failure{notOursMessage(path, QStringLiteral("読み込みませんでした"))};
     // Piece by piece, so the raw bytes are never all held beside the rows.
@@ -177,8 +180,8 @@ Outcome<Loaded> load(const QString &path)
         decoder.feed(piece);
     }
     if (file.error() != QFileDevice::NoError)
-        return Failure{
-            QStringLiteral("%1を読み込めませんでした\n（%2）").arg(dataFileWords(path), file.errorString())};
+        return Failure{QStringLiteral("%1を読み込めませんでした\n（%2）")
+                           .arg(dataFileWords(path), withNativePath(file.errorString(), path))};
     Loaded loaded;
     loaded.lines = decoder.finish();
     loaded.unreadableLines = decoder.unreadableLines();

@@ -32,7 +32,7 @@ Outcome<> WholeFileWrite::open()
     if (folderGone(m_path))
         return cannot(folderGoneReason());
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return cannot(m_file.errorString());
+        return cannot(withNativePath(m_file.errorString(), m_path));
     return {};
 }
 
@@ -48,14 +48,22 @@ Outcome<> WholeFileWrite::commit()
     if (m_complete && m_file.commit())
         return {};
     const QFileDevice::FileError error = m_file.error();
-    const QString systemText = m_file.errorString();
+    const QString said = withNativePath(m_file.errorString(), m_path);
     m_file.cancelWriting();
-    return cannotWriteFile(fileWords(), m_path, error, systemText, m_bytes);
+    return cannotWriteFile(fileWords(), m_path, error, said, m_bytes);
 }
 
 void WholeFileWrite::cancel()
 {
     m_file.cancelWriting();
+}
+
+QString withNativePath(const QString &text, const QString &path)
+{
+    QString shown = text;
+    for (const QString &form : {QFileInfo(path).absoluteFilePath(), path})
+        shown.replace(form, QDir::toNativeSeparators(form));
+    return shown;
 }
 
 QString dataFileWords(const QString &path)

@@ -55,6 +55,10 @@ bool folderGone(const QString &path);
 // The words for that, to go in a message's brackets.
 QString folderGoneReason();
 
+// What the system (or Qt) said about the file, with the file's path in it
+// written in the system's own form, as every path the user is shown.
+QString withNativePath(const QString &text, const QString &path);
+
 // The words every message about the data file starts with:
 // "データファイル「Zelk.dat」".
 QString dataFileWords(const QString &path);
