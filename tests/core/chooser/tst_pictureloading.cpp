@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -91,6 +92,18 @@ QByteArray bitmapWithAlpha(quint32 headerLength, char alpha)
     put32(62, 0x000000FF);
     put32(66, 0xFF000000);
     return header + pixels;
+}
+
+// The picture as a progressive JPEG, its data in several scans.
+QByteArray progressiveJpeg(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPEG");
+    writer.setProgressiveScanWrite(true);
+    writer.write(image);
+    return bytes;
 }
 
 // A bitmap file around the given header (from its length field on) and
@@ -285,6 +298,7 @@ private slots:
                 picture.setPixel(x, y, qRgb(x * 37 % 256, y * 91 % 256, (x ^ y) * 5 % 256));
         }
         QTest::newRow("JPEG") << encoded(picture, "JPEG");
+        QTest::newRow("progressive JPEG") << progressiveJpeg(picture);
         QTest::newRow("bitmap") << encoded(picture, "BMP");
     }
     void pictureCutShortIsRefused()
@@ -305,6 +319,10 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("JPEG without its end marker") << halvesJpeg(QSize(64, 64)).chopped(2);
+        QImage halves(64, 64, QImage::Format_RGB32);
+        halves.fill(Qt::blue);
+        QPainter(&halves).fillRect(0, 0, 32, 64, Qt::red);
+        QTest::newRow("progressive JPEG without its end marker") << progressiveJpeg(halves).chopped(2);
         QTest::newRow("OS/2 bitmap") << os2Halves();
         QTest::newRow("RLE8 bitmap") << rle8Halves(16);
     }
