@@ -136,15 +136,21 @@ QByteArray infoHeader(qint32 width, qint32 height, quint16 bitsPerPixel, quint32
 
 const QByteArray redAndBlueEntries("\x00\x00\xFF\x00\xFF\x00\x00\x00", 8); // palette: 0 red, 1 blue
 
-// An RLE8 bitmap of 8 x `rows` pixels, each row a run of four red and four
-// blue, ended by its end-of-row code; the picture by its end code.
-QByteArray rle8Halves(int rows)
+// A compressed bitmap of 8 x `rows` pixels, each row the given runs (four
+// red and four blue pixels) ended by its end-of-row code, the picture by its
+// end code: RLE8 (compression 1) or RLE4 (2).
+QByteArray rleHalves(int rows, const QByteArray &row, quint32 compression = 1)
 {
     QByteArray runs;
     for (int y = 0; y < rows; ++y)
-        runs += QByteArray("\x04\x00\x04\x01\x00\x00", 6);
+        runs += row + QByteArray("\x00\x00", 2);
     runs += QByteArray("\x00\x01", 2);
-    return bitmapFile(infoHeader(8, rows, 8, 1, 2), redAndBlueEntries, runs);
+    return bitmapFile(infoHeader(8, rows, compression == 1 ? 8 : 4, compression, 2), redAndBlueEntries, runs);
+}
+
+QByteArray rle8Halves(int rows)
+{
+    return rleHalves(rows, QByteArray("\x04\x00\x04\x01", 4));
 }
 
 // An OS/2 bitmap (the 12-byte core header, 16-bit sides) of 4 x 2 pixels at
@@ -258,6 +264,8 @@ private slots:
         const QString endsEarly = QStringLiteral("は途中で切れています");
         QTest::newRow("RLE8 bitmap cut in half")
             << rle8Halves(16).left(rle8Halves(16).size() / 2) << endsEarly;
+        QTest::newRow("RLE4 bitmap cut in half")
+            << rleHalves(16, QByteArray("\x04\x00\x04\x11", 4), 2).chopped(40) << endsEarly;
         QTest::newRow("bitmap short of its last row's padding") << paddedRows().chopped(2) << endsEarly;
         QTest::newRow("4-bit bitmap with an empty palette")
             << bitmapFile(infoHeader(4, 2, 4, 0), {}, QByteArray("\x01\x10\0\0\x10\x01\0\0", 8))
@@ -325,6 +333,10 @@ private slots:
         QTest::newRow("progressive JPEG without its end marker") << progressiveJpeg(halves).chopped(2);
         QTest::newRow("OS/2 bitmap") << os2Halves();
         QTest::newRow("RLE8 bitmap") << rle8Halves(16);
+        // Four pixels stored as they are, then a run of four.
+        QTest::newRow("RLE8 bitmap with stored pixels")
+            << rleHalves(16, QByteArray("\x00\x04\x00\x00\x00\x00\x04\x01", 8));
+        QTest::newRow("RLE4 bitmap") << rleHalves(16, QByteArray("\x04\x00\x04\x11", 4), 2);
     }
     void wholePicturesLoad()
     {
