@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <cstdio>
+#include <optional>
 
 namespace mirubena {
 
@@ -187,8 +188,11 @@ Outcome<QImage> read(QIODevice *device, QSize decodedSize, const QString &fileNa
         reader.setScaledSize(quarterTurn ? decodedSize.transposed() : decodedSize);
     }
     const bool bitmapFormat = isBitmap(reader.format());
-    const JpegDataWatch jpegData;
+    std::optional<JpegDataWatch> jpegData;
+    if (jpegMayEndEarly)
+        jpegData.emplace();
     QImage image = reader.read();
+    jpegData.reset();
     if (jpegMayEndEarly && JpegDataWatch::dataRanOut())
         return failure(PictureProblem::EndsEarly, fileName);
     if (image.isNull())
