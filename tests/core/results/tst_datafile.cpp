@@ -57,7 +57,7 @@ class TestDataFile : public QObject
     QString path() const { return m_dir.filePath(QStringLiteral("Zelk.dat")); }
 
 private slots:
-    // Every single byte and every lead and trail pair that the system's codec
+    // Every single byte and every lead and trail pair that the code page
     // reads as one character comes back as the codec reads it, one code a
     // line, and no such line counts as unreadable.
     void everyCodeReadsAsTheCodecReadsIt()
