@@ -24,9 +24,9 @@ int main(int argc, char *argv[])
         QApplication::installTranslator(&qtTexts);
 
     DesktopEnvironment environment;
-    // Started from the start menu: Zelk.dat goes to the user's own folder.
-    if (QApplication::arguments().contains(QLatin1String(StartFolder::DocumentsOption))) {
-        const Outcome<> entered = StartFolder::enter(StartFolder::documents());
+    // Started from the system's menu: Zelk.dat goes to the user's own folder.
+    if (QApplication::arguments().contains(QLatin1String(StartFolder::MenuOption))) {
+        const Outcome<> entered = StartFolder::enter(StartFolder::menuFolder());
         if (!entered)
             environment.showMessage(nullptr, entered.message());
     }

@@ -32,6 +32,7 @@ dpkg-deb -x "$deb" "$work/root"
 desktop="$work/root/usr/share/applications/mirubena.desktop"
 grep -q '^Name=ミルベナ$' "$desktop" || fail "desktop entry name"
 grep -q '^Categories=.*Education' "$desktop" || fail "desktop entry category"
+grep -q '^Exec=mirubena --menu$' "$desktop" || fail "desktop entry does not start the program with --menu"
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$desktop" | grep -v hint && fail "desktop entry does not validate"
 fi

@@ -47,7 +47,8 @@ inline void printWindows(mirubena::Environment &env)
          {static_cast<const QWidget *>(main.Command7), static_cast<const QWidget *>(main.Command1),
           static_cast<const QWidget *>(main.Command8), static_cast<const QWidget *>(main.Command2),
           static_cast<const QWidget *>(main.Command4), static_cast<const QWidget *>(main.Command3),
-          static_cast<const QWidget *>(main.Text3), static_cast<const QWidget *>(main.Label1)})
+          static_cast<const QWidget *>(main.Text3), static_cast<const QWidget *>(main.Label1),
+          static_cast<const QWidget *>(main.Command6)})
         printCentre(qPrintable(w->objectName()), w);
     const QPoint strip = main.Picture3->mapTo(&main, QPoint(0, 0));
     std::printf("Picture3_x=%d Picture3_y=%d\n", strip.x(), strip.y());

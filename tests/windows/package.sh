@@ -40,9 +40,9 @@ installed="$WINEPREFIX/drive_c/Program Files/ミルベナ"
 [ -f "$installed/uninstall.exe" ] || fail "no uninstaller"
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/ミルベナ.lnk"
 [ -f "$shortcut" ] || fail "no start-menu entry ミルベナ"
-# The entry starts the program with --documents (UTF-16 in the link).
-python3 -c 'import sys; sys.exit("--documents".encode("utf-16-le") not in open(sys.argv[1], "rb").read())' "$shortcut" ||
-    fail "the start-menu entry does not pass --documents"
+# The entry starts the program with --menu (UTF-16 in the link).
+python3 -c 'import sys; sys.exit("--menu".encode("utf-16-le") not in open(sys.argv[1], "rb").read())' "$shortcut" ||
+    fail "the start-menu entry does not pass --menu"
 wine "$installed/uninstall.exe" /S _?="$(winepath -w "$installed")" >uninstall.log 2>&1 || fail "the uninstaller failed"
 wineserver -w
 [ ! -f "$installed/mirubena.exe" ] || fail "the uninstaller left mirubena.exe"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Two measurements in the unpacked Windows package, under Wine on Xvfb, driven
 # with xdotool as a pupil would, started as the start-menu entry starts it
-# (with --documents, so Zelk.dat goes to Documents\ミルベナ): load leaf.bmp
+# (with --menu, so Zelk.dat goes to Documents\ミルベナ): load leaf.bmp
 # through the chooser, trace, mark, count, calculate; はい; the same with
 # leaf.jpg; いいえ, save, exit. Then Zelk.dat is checked byte for byte where
 # its content is fixed: CP932 with CR LF. Screenshots (wine-*.png) are left
@@ -34,9 +34,9 @@ layout=$(wine "$helper" layout "$(winepath -w "$folder")" 2>/dev/null | tr -d '\
 [[ "$layout" == *File1_2_y=* ]] || fail "the chooser does not list both pictures: $layout"
 eval "$layout"
 
-# Started elsewhere: --documents must take it to Documents\ミルベナ.
+# Started elsewhere: --menu must take it to Documents\ミルベナ.
 cd "$work"
-wine "$package/mirubena.exe" --documents >>"$work/program.log" 2>&1 &
+wine "$package/mirubena.exe" --menu >>"$work/program.log" 2>&1 &
 program_pid=$!
 
 main=$(for _ in 1 2 3; do window_of "ミルベナ" && break; done) || fail "the main window did not appear"

@@ -21,6 +21,19 @@ QString joinPath(const QString &directory, const QString &name)
     return base + u'/' + name;
 }
 
+bool isWindowsDeviceName(const QString &fileName)
+{
+    // Blanks before the dot count for nothing, as Windows reads the name.
+    const QString base = fileName.section(u'.', 0, 0).trimmed().toUpper();
+    static const QStringList devices{QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
+                                     QStringLiteral("NUL")};
+    if (devices.contains(base))
+        return true;
+    return base.size() == 4 &&
+           (base.startsWith(QLatin1String("COM")) || base.startsWith(QLatin1String("LPT"))) &&
+           base[3] >= u'1' && base[3] <= u'9';
+}
+
 QStringList ancestors(const QString &path)
 {
     const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(path));
@@ -57,8 +70,9 @@ QList<ChooserFileSystem::Drive> mountedDrives(const QList<Volume> &volumes)
                                        QStringLiteral("/run/media/")};
     QList<ChooserFileSystem::Drive> mounted;
     for (const Volume &volume : volumes) {
-        const bool userVolume = std::any_of(userRoots.begin(), userRoots.end(),
-                                            [&](const QString &prefix) { return volume.root.startsWith(prefix); });
+        const bool userVolume = std::any_of(userRoots.begin(), userRoots.end(), [&](const QString &prefix) {
+            return volume.root.startsWith(prefix);
+        });
         if (!userVolume)
             continue;
         const QString name = volume.name.isEmpty() ? QDir(volume.root).dirName() : volume.name;

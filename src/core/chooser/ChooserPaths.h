@@ -64,6 +64,11 @@ struct DirectoryRow
 };
 QList<DirectoryRow> directoryRows(const QString &path, const QStringList &subdirectories);
 
+// Whether Windows takes the file name for a device (CON, PRN, AUX, NUL,
+// COM1 to COM9, LPT1 to LPT9, in any case, whatever follows a dot): another
+// system may write such a file, and Windows opens the device instead.
+bool isWindowsDeviceName(const QString &fileName);
+
 // Names in the order a file list shows them: alphabetical in the collator's
 // language, without regard to case; names equal but for case in code order.
 void sortNames(QStringList &names, const QCollator &collator);

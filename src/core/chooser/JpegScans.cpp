@@ -1,5 +1,7 @@
 #include "core/chooser/JpegScans.h"
 
+#include "core/FilePieces.h"
+
 #include <QIODevice>
 
 #include <cstring>
@@ -95,14 +97,14 @@ int countJpegScans(QByteArrayView bytes)
 JpegWalk walkJpeg(QIODevice &device, int stopAbove)
 {
     JpegScanCounter counter;
-    char chunk[64 * 1024];
+    char chunk[FilePieceBytes];
     while (!counter.finished() && counter.scans() <= stopAbove) {
         const qint64 got = device.read(chunk, sizeof chunk);
         if (got <= 0)
             break;
         counter.feed(QByteArrayView(chunk, got));
     }
-    return {counter.scans(), counter.reachedEnd()};
+    return {counter.scans(), counter.reachedEnd(), counter.endsAfterAScan()};
 }
 
 } // namespace mirubena

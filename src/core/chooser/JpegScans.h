@@ -26,9 +26,14 @@ public:
     // Nothing more can change the count: EOI seen, or not a JPEG at all.
     bool finished() const { return m_state == State::Done; }
     // The end-of-image marker has been seen. A stream cut short (a copy
-    // stopped half-way) never reaches it; the decoder would fill the rest
-    // with grey and report success.
+    // stopped half-way) never reaches it, and the decoder fills the rest with
+    // grey and reports success; but some writers leave the marker out of a
+    // whole picture too.
     bool reachedEnd() const { return m_reachedEnd; }
+    // The bytes fed so far end after a scan's header, in its picture data or
+    // between the segments after it, where a whole picture may end even
+    // without its end marker; not inside a segment, nor before any scan.
+    bool endsAfterAScan() const { return m_scans > 0 && m_state == State::Scanning; }
 
 private:
     enum class State { Soi1, Soi2, Scanning, AfterFF, Length1, Length2, Skipping, Done };
@@ -45,7 +50,8 @@ int countJpegScans(QByteArrayView bytes);
 struct JpegWalk
 {
     int scans = 0;
-    bool reachedEnd = false; // see JpegScanCounter::reachedEnd
+    bool reachedEnd = false;     // see JpegScanCounter::reachedEnd
+    bool endsAfterAScan = false; // see JpegScanCounter::endsAfterAScan
 };
 
 // Walks the device's stream from its current position, stopping at EOI or

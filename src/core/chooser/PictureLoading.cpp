@@ -1,15 +1,16 @@
 #include "core/chooser/PictureLoading.h"
 
+#include "core/chooser/BitmapFacts.h"
 #include "core/chooser/JpegScans.h"
+#include "core/chooser/SystemNames.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
-#include <QtEndian>
-#include <QtNumeric>
 
-#include <limits>
+#include <cstdio>
+#include <optional>
 
 namespace mirubena {
 
@@ -27,48 +28,6 @@ qint64 decodedBytes(QImageReader &reader, QSize stored, QSize decodedSize)
         allocated = QSize(qMax(longest, (stored.width() + 7) / 8), qMax(longest, (stored.height() + 7) / 8));
     }
     return qint64(allocated.width()) * allocated.height() * 4;
-}
-
-struct BitmapHeader
-{
-    QSize size;             // invalid when the header gives none
-    qint64 bytesNeeded = 0; // from the header's start to the last pixel's byte; 0 when unknown
-};
-
-// What a bitmap's header claims, read by hand: Qt's reader gives no size
-// for a header past its own limits, only a failure, and takes a file cut
-// short without any, leaving the missing rows black.
-BitmapHeader bitmapHeader(QIODevice *device)
-{
-    const QByteArray header = device->peek(34);
-    if (header.size() < 26 || !header.startsWith("BM"))
-        return {};
-    const qint32 width = qFromLittleEndian<qint32>(header.constData() + 18);
-    const qint32 height = qFromLittleEndian<qint32>(header.constData() + 22); // negative: stored top down
-    if (width <= 0 || height == 0 || height == std::numeric_limits<qint32>::min())
-        return {};
-    BitmapHeader bitmap;
-    bitmap.size = QSize(width, qAbs(height));
-    if (header.size() < 34 || qFromLittleEndian<quint32>(header.constData() + 14) < 40)
-        return bitmap; // an old OS/2 header, whose fields lie elsewhere
-    // Only uncompressed rows have a length known from the header: each row
-    // is padded to four bytes, the last one too (Qt reads it so).
-    const quint32 offset = qFromLittleEndian<quint32>(header.constData() + 10);
-    const quint16 bitsPerPixel = qFromLittleEndian<quint16>(header.constData() + 28);
-    const quint32 compression = qFromLittleEndian<quint32>(header.constData() + 30);
-    constexpr quint32 Uncompressed = 0, BitFields = 3, AlphaBitFields = 6;
-    const bool plainRows =
-        compression == Uncompressed || compression == BitFields || compression == AlphaBitFields;
-    if (!plainRows || bitsPerPixel == 0 || bitsPerPixel > 32)
-        return bitmap;
-    const qint64 stride = (qint64(width) * bitsPerPixel + 31) / 32 * 4;
-    qint64 rows = 0;
-    if (qMulOverflow(stride, qint64(bitmap.size.height()), &rows) ||
-        rows > std::numeric_limits<qint64>::max() - offset)
-        bitmap.bytesNeeded = std::numeric_limits<qint64>::max();
-    else
-        bitmap.bytesNeeded = offset + rows;
-    return bitmap;
 }
 
 // The reader's format names for a Windows bitmap.
@@ -92,6 +51,42 @@ QImage opaque(const QImage &image, bool bitmap)
     return page;
 }
 
+// Qt's JPEG reader passes the decoder's first warning on to the log. The one
+// for picture data that stops before the picture is whole tells a file cut
+// short from a whole one that only lacks its end marker; it is kept out of
+// the log while a picture is read. Pictures are read on one thread only.
+class JpegDataWatch
+{
+public:
+    JpegDataWatch()
+    {
+        s_ranOut = false;
+        s_previous = qInstallMessageHandler(&watch);
+    }
+    ~JpegDataWatch() { qInstallMessageHandler(s_previous); }
+    JpegDataWatch(const JpegDataWatch &) = delete;
+    JpegDataWatch &operator=(const JpegDataWatch &) = delete;
+
+    static bool dataRanOut() { return s_ranOut; }
+
+private:
+    static void watch(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (context.category && qstrcmp(context.category, "qt.gui.imageio.jpeg") == 0 &&
+            text.contains(QLatin1String("premature end of data segment"))) {
+            s_ranOut = true;
+            return;
+        }
+        if (s_previous)
+            s_previous(type, context, text);
+        else
+            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+    }
+
+    static inline bool s_ranOut = false;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
 bool startsLikeJpeg(QIODevice *device)
 {
     return device->peek(2) == QByteArrayLiteral("\xFF\xD8");
@@ -100,6 +95,7 @@ bool startsLikeJpeg(QIODevice *device)
 // Why a picture did not load, each with its own message.
 enum class PictureProblem {
     NotFound,     // no such file (also one deleted after it was listed)
+    DeviceName,   // a name the system keeps for a device
     NoAccess,     // there, but may not be read
     NotPicture,   // no format Qt knows
     Damaged,      // a known format whose data cannot be decoded
@@ -114,6 +110,10 @@ QString message(PictureProblem problem, const QString &fileName)
     switch (problem) {
     case PictureProblem::NotFound:
         return QStringLiteral("「%1」が見つかりません。消されたか、名前が変わった可能性があります")
+            .arg(fileName);
+    case PictureProblem::DeviceName:
+        return QStringLiteral("「%1」は Windows では機器の名前（CON、PRN、AUX、NUL、COM1～COM9、LPT1～LPT9）"
+                              "なので開けません。ほかのシステムで名前を変えてから選んで下さい")
             .arg(fileName);
     case PictureProblem::NoAccess:
         return QStringLiteral("「%1」は読めません（アクセス権がありません）。ほかの画像を選んで下さい")
@@ -146,24 +146,30 @@ Failure failure(PictureProblem problem, const QString &fileName)
 
 Outcome<QImage> read(QIODevice *device, QSize decodedSize, const QString &fileName)
 {
+    // A JPEG without its end marker is whole if its picture data is: that
+    // is known for certain when the bytes stop inside a segment, else only
+    // once the decoder has run out of data or not.
+    bool jpegMayEndEarly = false;
     if (startsLikeJpeg(device)) {
         const qint64 start = device->pos();
         const JpegWalk walk = walkJpeg(*device);
         if (walk.scans > MaxJpegScans)
             return failure(PictureProblem::TooManyScans, fileName);
-        if (!walk.reachedEnd)
+        if (!walk.reachedEnd && !walk.endsAfterAScan)
             return failure(PictureProblem::EndsEarly, fileName);
+        jpegMayEndEarly = !walk.reachedEnd;
         if (!device->seek(start))
             return failure(PictureProblem::Damaged, fileName);
     }
 
     const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
-    const BitmapHeader bitmap = bitmapHeader(device);
+    const BitmapFacts bitmap = inspectBitmap(*device);
     if (limit > 0 && qint64(bitmap.size.width()) * bitmap.size.height() * 4 > limit)
         return failure(PictureProblem::TooLarge, fileName);
-    if (bitmap.bytesNeeded > 0 && !device->isSequential() &&
-        device->size() - device->pos() < bitmap.bytesNeeded)
+    if (bitmap.endsEarly)
         return failure(PictureProblem::EndsEarly, fileName);
+    if (bitmap.noPalette)
+        return failure(PictureProblem::Damaged, fileName);
 
     QImageReader reader(device);
     reader.setAutoTransform(true);
@@ -182,7 +188,13 @@ Outcome<QImage> read(QIODevice *device, QSize decodedSize, const QString &fileNa
         reader.setScaledSize(quarterTurn ? decodedSize.transposed() : decodedSize);
     }
     const bool bitmapFormat = isBitmap(reader.format());
+    std::optional<JpegDataWatch> jpegData;
+    if (jpegMayEndEarly)
+        jpegData.emplace();
     QImage image = reader.read();
+    jpegData.reset();
+    if (jpegMayEndEarly && JpegDataWatch::dataRanOut())
+        return failure(PictureProblem::EndsEarly, fileName);
     if (image.isNull())
         return failure(reader.error() == QImageReader::UnsupportedFormatError ? PictureProblem::NotPicture
                                                                               : PictureProblem::Damaged,
@@ -198,6 +210,8 @@ Outcome<QImage> read(QIODevice *device, QSize decodedSize, const QString &fileNa
 Outcome<QImage> loadPicture(const QString &path, QSize decodedSize)
 {
     const QString fileName = QFileInfo(path).fileName();
+    if (SystemNames::reservedBySystem(fileName))
+        return failure(PictureProblem::DeviceName, fileName);
     if (!QFileInfo::exists(path))
         return failure(PictureProblem::NotFound, fileName);
     QFile file(path);

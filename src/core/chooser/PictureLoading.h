@@ -15,12 +15,16 @@ namespace mirubena {
 // straight to that size, aspect not kept (a JPEG decodes at a reduced scale
 // first, so a photo of any size costs little more than the view it fills);
 // with an invalid one at its own size. Images whose decoding would pass the
-// reader's allocation limit, JPEGs with too many scans, and JPEGs and plain
-// bitmaps that end before their data does, are refused before any decoding.
+// reader's allocation limit, JPEGs with too many scans, bitmaps that end
+// before their pixels or runs do or whose indexed colours have no palette,
+// and JPEGs that stop inside a segment are refused before any decoding; a
+// JPEG without its end marker is refused once the decoder runs out of its
+// picture data, and taken when its data is whole.
 // The picture comes out opaque: a bitmap's fourth byte is ignored, as
 // Windows ignores it, and other transparent pictures are laid on white.
 // A picture that does not load fails with the message naming the file and
-// why: not found, not to be read, no picture, damaged, too large, cut short.
+// why: not found, a device's name on Windows, not to be read, no picture,
+// damaged, too large, cut short.
 Outcome<QImage> loadPicture(const QString &path, QSize decodedSize = {});
 // The same from a device, the file named by fileName in the message.
 Outcome<QImage> loadPicture(QIODevice *device, const QString &fileName, QSize decodedSize = {});

@@ -1,25 +1,17 @@
 #include "core/results/DataFile.h"
 
+#include "core/FilePieces.h"
 #include "core/results/DataFileCodec.h"
+#include "core/results/FileSystemCalls.h"
 #include "core/results/WholeFileWrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStorageInfo>
-
-#include <filesystem>
-#include <system_error>
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 namespace mirubena::DataFile {
 
 namespace {
-
-constexpr qint64 Piece = 64 * 1024;
 
 QString nameOf(const QString &path)
 {
@@ -49,55 +41,21 @@ bool startsWithUtf8Mark(QFile &file)
 QString notOursMessage(const QString &path, const QString &outcome)
 {
     return QStringLiteral(
-               "データファイル「%1」は UTF-8 で書かれていて、ミルベナのデータファイル（Shift_JIS）ではないため、"
+               "%1は UTF-8 で書かれていて、ミルベナのデータファイル（Shift_JIS）ではないため、"
                "%2\n（ほかのソフトで書き直されたようです。名前を変えるか別のフォルダーに移して下さい）")
-        .arg(nameOf(path), outcome);
-}
-
-// How many names the file has; 1 when the system cannot say. The path goes
-// in the system's own form, which needs no conversion that could fail.
-std::uintmax_t linkCount(const QString &path)
-{
-#ifdef Q_OS_WIN
-    const std::filesystem::path native(path.toStdWString());
-#else
-    const std::filesystem::path native(QFile::encodeName(path).toStdString());
-#endif
-    std::error_code error;
-    const std::uintmax_t links = std::filesystem::hard_link_count(native, error);
-    return error ? 1 : links;
-}
-
-// Forces the file's bytes to the disk, as QSaveFile does before its rename;
-// without fsync the system writes them back in its own time.
-bool syncToDisk(QFile &file)
-{
-#ifdef Q_OS_UNIX
-    return ::fsync(file.handle()) == 0;
-#else
-    return file.flush();
-#endif
-}
-
-Failure cannotWrite(const QString &path, QFileDevice::FileError error, const QString &systemText,
-                    qint64 needed)
-{
-    const qint64 available = QStorageInfo(QFileInfo(path).absolutePath()).bytesAvailable();
-    return Failure{QStringLiteral("データファイル「%1」に書き込めないため、保存できませんでした\n（%2）")
-                       .arg(nameOf(path), writeFailureReason(error, systemText, needed, available))};
+        .arg(dataFileWords(path), outcome);
 }
 
 // "…を開けないため、" followed by what could not be done.
 Failure cannotOpen(const QString &path, const QString &notDone, const QString &reason)
 {
-    return Failure{
-        QStringLiteral("データファイル「%1」を開けないため、%2\n（%3）").arg(nameOf(path), notDone, reason)};
+    return Failure{QStringLiteral("%1を開けないため、%2\n（%3）").arg(dataFileWords(path), notDone, reason)};
 }
 
 Failure cannotReadOldContent(const QString &path, const QString &reason)
 {
-    return Failure{QStringLiteral("データファイル「%1」を読み込めないため、保存できませんでした\n（%2）")
-                       .arg(nameOf(path), reason)};
+    return Failure{QStringLiteral("%1を読み込めないため、保存できませんでした\n（%2）")
+                       .arg(dataFileWords(path), reason)};
 }
 
 // The save of a file with other names: the new bytes after the old ones.
@@ -107,18 +65,19 @@ Outcome<> appendInPlace(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
-        return cannotOpen(path, QStringLiteral("保存できませんでした"), file.errorString());
+        return cannotOpen(path, QStringLiteral("保存できませんでした"),
+                          withNativePath(file.errorString(), path));
     const qint64 oldSize = file.size();
     char last = '\n';
     if (oldSize > 0 && !(file.seek(oldSize - 1) && file.getChar(&last)))
-        return cannotReadOldContent(path, file.errorString());
+        return cannotReadOldContent(path, withNativePath(file.errorString(), path));
     const QByteArray added = (last != '\n' && last != '\r' ? QByteArray("\r\n") : QByteArray()) + bytes;
-    if (file.write(added) != added.size() || !syncToDisk(file)) {
+    if (file.write(added) != added.size() || !FileSystemCalls::syncToDisk(file)) {
         const QFileDevice::FileError error = file.error();
-        const QString systemText = file.errorString();
+        const QString said = withNativePath(file.errorString(), path);
         file.resize(oldSize); // undoes whatever part of the lines was written
-        syncToDisk(file);
-        return cannotWrite(path, error, systemText, added.size());
+        FileSystemCalls::syncToDisk(file);
+        return cannotWriteFile(dataFileWords(path), path, error, said, added.size());
     }
     return {};
 }
@@ -130,7 +89,7 @@ bool copyOldContent(QFile &old, WholeFileWrite &out, bool *lastLineOpen)
     char last = '\n';
     QByteArray piece;
     while (!old.atEnd()) {
-        piece = old.read(Piece);
+        piece = old.read(FilePieceBytes);
         if (piece.isEmpty() && old.error() != QFileDevice::NoError)
             return false;
         if (piece.isEmpty())
@@ -158,10 +117,11 @@ Outcome<Saved> append(const QString &path, const QStringList &lines)
     QFile old(path);
     if (info.exists()) {
         if (!old.open(QIODevice::ReadOnly))
-            return cannotOpen(path, QStringLiteral("保存できませんでした"), old.errorString());
+            return cannotOpen(path, QStringLiteral("保存できませんでした"),
+                              withNativePath(old.errorString(), path));
         if (startsWithUtf8Mark(old))
             return Failure{notOursMessage(path, QStringLiteral("保存しませんでした"))};
-        if (linkCount(path) > 1) {
+        if (FileSystemCalls::linkCount(path) > 1) {
             old.close();
             if (Outcome<> appended = appendInPlace(path, encoded->bytes); !appended)
                 return Failure{appended.message()};
@@ -175,7 +135,7 @@ Outcome<Saved> append(const QString &path, const QStringList &lines)
     bool lastLineOpen = false;
     if (old.isOpen() && !copyOldContent(old, out, &lastLineOpen)) {
         out.cancel();
-        return cannotReadOldContent(path, old.errorString());
+        return cannotReadOldContent(path, withNativePath(old.errorString(), path));
     }
     old.close();
     out.write(lastLineOpen ? QByteArray("\r\n") : QByteArray());
@@ -191,20 +151,19 @@ Outcome<Loaded> load(const QString &path)
         return cannotOpen(path, QStringLiteral("読み込めませんでした"), folderGoneReason());
     const QFileInfo info(path);
     if (!info.exists())
-        return Failure{
-            QStringLiteral("データファイル「%1」がありません。先にデータ保存をして下さい").arg(nameOf(path))};
+        return Failure{QStringLiteral("%1がありません。先にデータ保存をして下さい").arg(dataFileWords(path))};
     if (isOtherThanRegularFile(info))
         return Failure{notRegularMessage(path, QStringLiteral("読み込み"))};
     const Failure tooBig{
-        QStringLiteral("データファイル「%1」が 1 GB を超えて大きすぎるため、読み込めませんでした")
-            .arg(nameOf(path))};
+        QStringLiteral("%1が 1 GB を超えて大きすぎるため、読み込めませんでした").arg(dataFileWords(path))};
     if (info.size() > MaxBytes)
         return tooBig;
     if (!DataFileCodec::codecAvailable())
         return Failure{QStringLiteral("Shift_JIS の文字コード表が使えないため、データを読み込めません")};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return cannotOpen(path, QStringLiteral("読み込めませんでした"), file.errorString());
+        return cannotOpen(path, QStringLiteral("読み込めませんでした"),
+                          withNativePath(file.errorString(), path));
     if (startsWithUtf8Mark(file))
         return Failure{notOursMessage(path, QStringLiteral("読み込みませんでした"))};
     // Piece by piece, so the raw bytes are never all held beside the rows.
@@ -212,7 +171,7 @@ Outcome<Loaded> load(const QString &path)
     QByteArray piece;
     qint64 total = 0;
     for (;;) {
-        piece = file.read(Piece);
+        piece = file.read(FilePieceBytes);
         if (piece.isEmpty())
             break;
         total += piece.size();
@@ -221,8 +180,8 @@ Outcome<Loaded> load(const QString &path)
         decoder.feed(piece);
     }
     if (file.error() != QFileDevice::NoError)
-        return Failure{QStringLiteral("データファイル「%1」を読み込めませんでした\n（%2）")
-                           .arg(nameOf(path), file.errorString())};
+        return Failure{QStringLiteral("%1を読み込めませんでした\n（%2）")
+                           .arg(dataFileWords(path), withNativePath(file.errorString(), path))};
     Loaded loaded;
     loaded.lines = decoder.finish();
     loaded.unreadableLines = decoder.unreadableLines();

@@ -1,5 +1,6 @@
 #include "core/results/DataFileCodec.h"
 
+#include "core/FilePieces.h"
 #include "core/results/CodePage932.h"
 
 #include <algorithm>
@@ -245,9 +246,8 @@ void LineDecoder::decodeWholeLines(QByteArrayView bytes)
 QStringList decodeLines(QByteArrayView bytes)
 {
     LineDecoder decoder;
-    constexpr qsizetype Piece = 64 * 1024;
-    for (qsizetype at = 0; at < bytes.size(); at += Piece)
-        decoder.feed(bytes.sliced(at, std::min(Piece, bytes.size() - at)));
+    for (qsizetype at = 0; at < bytes.size(); at += FilePieceBytes)
+        decoder.feed(bytes.sliced(at, std::min(qsizetype(FilePieceBytes), bytes.size() - at)));
     return decoder.finish();
 }
 

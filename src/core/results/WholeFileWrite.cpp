@@ -1,5 +1,7 @@
 #include "core/results/WholeFileWrite.h"
 
+#include "core/results/FileSystemCalls.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -15,9 +17,8 @@ WholeFileWrite::WholeFileWrite(const QString &path, Role role)
 
 QString WholeFileWrite::fileWords() const
 {
-    const QString name = QFileInfo(m_path).fileName();
-    return m_role == Role::DataFile ? QStringLiteral("データファイル「%1」").arg(name)
-                                    : QStringLiteral("ファイル「%1」").arg(name);
+    return m_role == Role::DataFile ? dataFileWords(m_path)
+                                    : QStringLiteral("ファイル「%1」").arg(QFileInfo(m_path).fileName());
 }
 
 Outcome<> WholeFileWrite::open()
@@ -31,7 +32,7 @@ Outcome<> WholeFileWrite::open()
     if (folderGone(m_path))
         return cannot(folderGoneReason());
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return cannot(m_file.errorString());
+        return cannot(withNativePath(m_file.errorString(), m_path));
     return {};
 }
 
@@ -47,9 +48,9 @@ Outcome<> WholeFileWrite::commit()
     if (m_complete && m_file.commit())
         return {};
     const QFileDevice::FileError error = m_file.error();
-    const QString systemText = m_file.errorString();
+    const QString said = withNativePath(m_file.errorString(), m_path);
     m_file.cancelWriting();
-    return cannotWrite(error, systemText);
+    return cannotWriteFile(fileWords(), m_path, error, said, m_bytes);
 }
 
 void WholeFileWrite::cancel()
@@ -57,18 +58,32 @@ void WholeFileWrite::cancel()
     m_file.cancelWriting();
 }
 
-Failure WholeFileWrite::cannotWrite(QFileDevice::FileError error, const QString &systemText) const
+QString withNativePath(const QString &text, const QString &path)
 {
-    const qint64 available = QStorageInfo(QFileInfo(m_path).absolutePath()).bytesAvailable();
+    QString shown = text;
+    for (const QString &form : {QFileInfo(path).absoluteFilePath(), path})
+        shown.replace(form, QDir::toNativeSeparators(form));
+    return shown;
+}
+
+QString dataFileWords(const QString &path)
+{
+    return QStringLiteral("データファイル「%1」").arg(QFileInfo(path).fileName());
+}
+
+Failure cannotWriteFile(const QString &fileWords, const QString &path, QFileDevice::FileError error,
+                        const QString &systemText, qint64 bytesNeeded)
+{
+    const qint64 available = QStorageInfo(QFileInfo(path).absolutePath()).bytesAvailable();
     return Failure{QStringLiteral("%1に書き込めないため、保存できませんでした\n（%2）")
-                       .arg(fileWords(), writeFailureReason(error, systemText, m_bytes, available))};
+                       .arg(fileWords, writeFailureReason(error, systemText, bytesNeeded, available))};
 }
 
 bool folderGone(const QString &path)
 {
     const QFileInfo info(path);
     if (info.isRelative() && QDir::currentPath().isEmpty())
-        return true;
+        return FileSystemCalls::currentFolderGone();
     return !QFileInfo(info.absolutePath()).isDir();
 }
 

@@ -39,8 +39,6 @@ public:
     QString fileWords() const;
 
 private:
-    Failure cannotWrite(QFileDevice::FileError error, const QString &systemText) const;
-
     QSaveFile m_file;
     QString m_path;
     Role m_role;
@@ -50,11 +48,25 @@ private:
 
 // The folder the path lies in is gone: deleted, or its USB stick pulled
 // out, while the program ran. A relative path lies in the current folder,
-// which the system can no longer name once it has been deleted.
+// which the system can no longer name once it has been deleted (nor when its
+// path is too long, but then it is there).
 bool folderGone(const QString &path);
 
 // The words for that, to go in a message's brackets.
 QString folderGoneReason();
+
+// What the system (or Qt) said about the file, with the file's path in it
+// written in the system's own form, as every path the user is shown.
+QString withNativePath(const QString &text, const QString &path);
+
+// The words every message about the data file starts with:
+// "データファイル「Zelk.dat」".
+QString dataFileWords(const QString &path);
+
+// A write to the file that failed, for the file's words and its path: the
+// message and, in brackets, why (writeFailureReason).
+Failure cannotWriteFile(const QString &fileWords, const QString &path, QFileDevice::FileError error,
+                        const QString &systemText, qint64 bytesNeeded);
 
 // Why a write failed, in words a user can act on: a disk without room for
 // the bytes says so, whatever the system reported.

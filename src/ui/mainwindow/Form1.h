@@ -130,6 +130,7 @@ private:
     void redoCanvas();
     // Counting (Form1_Counting.cpp)
     void count(const CountMode &mode, ProgressStrip *strip);
+    void dropCountPressesHeldBack();
     // Calculation (Form1_Calculation.cpp)
     void enterReferenceValue();
     void calculate();

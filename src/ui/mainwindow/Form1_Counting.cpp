@@ -7,10 +7,53 @@
 #include "ui/widgets/MousePointer.h"
 #include "ui/widgets/ProgressStrip.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace mirubena {
+
+namespace {
+
+// Swallows the mouse and key input of the given buttons while it lives.
+class PressSwallower : public QObject
+{
+public:
+    explicit PressSwallower(std::initializer_list<QWidget *> buttons)
+        : m_buttons(buttons)
+    {
+        for (QWidget *button : m_buttons)
+            button->installEventFilter(this);
+    }
+    ~PressSwallower() override
+    {
+        for (QWidget *button : m_buttons)
+            button->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    std::vector<QWidget *> m_buttons;
+};
+
+} // namespace
 
 // The count itself is over in a moment; the strip then climbs the stem for a
 // pupil to watch, with the hourglass shown and keys and clicks held back, so
@@ -34,6 +77,18 @@ void Form1::count(const CountMode &mode, ProgressStrip *strip)
     strip->clear();
     Text8->setText(QString::fromUtf16(mode.mark));
     countFinished(mode, counts);
+    dropCountPressesHeldBack();
+}
+
+// A pupil who sees the strip climb may press 処理開始 or ターボ again and
+// again; each press held back would run the whole count once more, and every
+// other click would wait behind them. The climb that played is their answer:
+// they are dropped here, while the other input held back is handled in the
+// order it came.
+void Form1::dropCountPressesHeldBack()
+{
+    const PressSwallower swallower{Command1, Command6};
+    QCoreApplication::processEvents();
 }
 
 } // namespace mirubena

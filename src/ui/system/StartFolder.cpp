@@ -2,24 +2,20 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace mirubena::StartFolder {
 
-QString documents()
+Outcome<> enter(const MenuFolder &folder)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
-Outcome<> enter(const QString &documents)
-{
-    const QString folder = QDir(documents).filePath(QString::fromUtf16(FolderName));
-    const QString shown = QDir::toNativeSeparators(folder);
-    if (documents.isEmpty() || !QDir().mkpath(folder) || !QFileInfo(folder).isDir())
+    const QString shown = QDir::toNativeSeparators(folder.path);
+    if (folder.path.isEmpty() || (folder.makeWhenMissing && !QDir().mkpath(folder.path)) ||
+        !QFileInfo(folder.path).isDir()) {
+        const QString problem = folder.makeWhenMissing ? QStringLiteral("を作れませんでした")
+                                                       : QStringLiteral("が見つかりません");
         return Failure{
-            QStringLiteral("フォルダー「%1」を作れませんでした。測定結果は今のフォルダーに保存されます")
-                .arg(shown)};
-    if (!QDir::setCurrent(folder))
+            QStringLiteral("フォルダー「%1」%2。測定結果は今のフォルダーに保存されます").arg(shown, problem)};
+    }
+    if (!QDir::setCurrent(folder.path))
         return Failure{
             QStringLiteral("フォルダー「%1」に移れませんでした。測定結果は今のフォルダーに保存されます")
                 .arg(shown)};

@@ -98,6 +98,14 @@ private slots:
             << QRect();
         QTest::newRow("seeded outside the canvas") << box << QPoint(-1, 3) << int(Packed::Red) << box
             << QRect();
+        // Past the right or bottom edge: a wrong bound would wrap into the
+        // next row, or on the last row write past the image.
+        QTest::newRow("seeded one past the right edge") << box << QPoint(8, 2) << int(Packed::Red) << box
+            << QRect();
+        QTest::newRow("seeded one past the bottom edge") << box << QPoint(3, 6) << int(Packed::Red) << box
+            << QRect();
+        QTest::newRow("seeded one past the bottom right corner") << box << QPoint(8, 5) << int(Packed::Red)
+            << box << QRect();
         QTest::newRow("inside paints exactly the inside")
             << box << QPoint(3, 2) << int(Packed::Red)
             << QStringList{"........", ".#####..", ".#rrr#..", ".#rrr#..", ".#####..", "........"}

@@ -186,6 +186,29 @@ private slots:
         ChooserPaths::sortNames(names, QCollator(QLocale::c()));
         QCOMPARE(names, sorted);
     }
+
+    // Names Windows opens as a device, wherever the file was made.
+    void windowsDeviceNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("device");
+        QTest::newRow("CON.bmp") << "CON.bmp" << true;
+        QTest::newRow("aux.jpg, any case") << "aux.jpg" << true;
+        QTest::newRow("nul with two dots") << "nul.leaf.jpg" << true;
+        QTest::newRow("COM1") << "COM1.jpg" << true;
+        QTest::newRow("lpt9") << "lpt9.bmp" << true;
+        QTest::newRow("blank before the dot") << "PRN .jpg" << true;
+        QTest::newRow("COM0 is a file") << "COM0.jpg" << false;
+        QTest::newRow("COM10 is a file") << "COM10.jpg" << false;
+        QTest::newRow("longer name") << "CONSOLE.bmp" << false;
+        QTest::newRow("device name later in the name") << "leaf.con.jpg" << false;
+    }
+    void windowsDeviceNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, device);
+        QCOMPARE(ChooserPaths::isWindowsDeviceName(name), device);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestChooserPaths)

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -93,6 +94,87 @@ QByteArray bitmapWithAlpha(quint32 headerLength, char alpha)
     return header + pixels;
 }
 
+// The picture as a progressive JPEG, its data in several scans.
+QByteArray progressiveJpeg(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPEG");
+    writer.setProgressiveScanWrite(true);
+    writer.write(image);
+    return bytes;
+}
+
+// A bitmap file around the given header (from its length field on) and
+// pixel data, with `between` bytes (palette, masks) after the header.
+QByteArray bitmapFile(const QByteArray &header, const QByteArray &between, const QByteArray &pixels)
+{
+    QByteArray file("BM", 2);
+    const quint32 offset = quint32(14 + header.size() + between.size());
+    file += QByteArray(12, '\0');
+    qToLittleEndian(quint32(offset + pixels.size()), file.data() + 2);
+    qToLittleEndian(offset, file.data() + 10);
+    return file + header + between + pixels;
+}
+
+// A BITMAPINFOHEADER of the given sides, depth, compression and number of
+// palette entries (0: as many as the depth allows).
+QByteArray infoHeader(qint32 width, qint32 height, quint16 bitsPerPixel, quint32 compression,
+                      quint32 colours = 0)
+{
+    QByteArray header(40, '\0');
+    qToLittleEndian(quint32(40), header.data());
+    qToLittleEndian(width, header.data() + 4);
+    qToLittleEndian(height, header.data() + 8);
+    qToLittleEndian(quint16(1), header.data() + 12);
+    qToLittleEndian(bitsPerPixel, header.data() + 14);
+    qToLittleEndian(compression, header.data() + 16);
+    qToLittleEndian(colours, header.data() + 32);
+    return header;
+}
+
+const QByteArray redAndBlueEntries("\x00\x00\xFF\x00\xFF\x00\x00\x00", 8); // palette: 0 red, 1 blue
+
+// A compressed bitmap of 8 x `rows` pixels, each row the given runs (four
+// red and four blue pixels) ended by its end-of-row code, the picture by its
+// end code: RLE8 (compression 1) or RLE4 (2).
+QByteArray rleHalves(int rows, const QByteArray &row, quint32 compression = 1)
+{
+    QByteArray runs;
+    for (int y = 0; y < rows; ++y)
+        runs += row + QByteArray("\x00\x00", 2);
+    runs += QByteArray("\x00\x01", 2);
+    return bitmapFile(infoHeader(8, rows, compression == 1 ? 8 : 4, compression, 2), redAndBlueEntries, runs);
+}
+
+QByteArray rle8Halves(int rows)
+{
+    return rleHalves(rows, QByteArray("\x04\x00\x04\x01", 4));
+}
+
+// An OS/2 bitmap (the 12-byte core header, 16-bit sides) of 4 x 2 pixels at
+// 24 bits, left half red and right half blue.
+QByteArray os2Halves()
+{
+    QByteArray header(12, '\0');
+    qToLittleEndian(quint32(12), header.data());
+    qToLittleEndian(quint16(4), header.data() + 4);
+    qToLittleEndian(quint16(2), header.data() + 6);
+    qToLittleEndian(quint16(1), header.data() + 8);
+    qToLittleEndian(quint16(24), header.data() + 10);
+    const QByteArray row("\x00\x00\xFF\x00\x00\xFF\xFF\x00\x00\xFF\x00\x00", 12);
+    return bitmapFile(header, {}, row + row);
+}
+
+// A 24-bit bitmap of 3 x 2 pixels: nine bytes of colour and three of
+// padding to each row.
+QByteArray paddedRows()
+{
+    const QByteArray row = QByteArray(9, '\x80') + QByteArray(3, '\0');
+    return bitmapFile(infoHeader(3, 2, 24, 0), {}, row + row);
+}
+
 // The picture in another format Qt writes.
 QByteArray encoded(const QImage &image, const char *format)
 {
@@ -179,6 +261,17 @@ private slots:
             << halvesJpeg(QSize(64, 64)).left(200) << QStringLiteral("は途中で切れています");
         QTest::newRow("three thousand scans") << manyScans(3000) << tooManyScans;
         QTest::newRow("one past the scan limit") << manyScans(MaxJpegScans + 1) << tooManyScans;
+        const QString endsEarly = QStringLiteral("は途中で切れています");
+        QTest::newRow("RLE8 bitmap cut in half")
+            << rle8Halves(16).left(rle8Halves(16).size() / 2) << endsEarly;
+        QTest::newRow("RLE4 bitmap cut in half")
+            << rleHalves(16, QByteArray("\x04\x00\x04\x11", 4), 2).chopped(40) << endsEarly;
+        QTest::newRow("bitmap short of its last row's padding") << paddedRows().chopped(2) << endsEarly;
+        QTest::newRow("4-bit bitmap with an empty palette")
+            << bitmapFile(infoHeader(4, 2, 4, 0), {}, QByteArray("\x01\x10\0\0\x10\x01\0\0", 8))
+            << QStringLiteral("は画像として読み込めません（ファイルが壊れています）");
+        QTest::newRow("JPEG cut inside its picture data")
+            << halvesJpeg(QSize(64, 64)).chopped(20) << endsEarly;
         // A PNG's signature and nothing of the picture after it.
         QTest::newRow("PNG with broken data")
             << QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, '\x7f')
@@ -213,6 +306,7 @@ private slots:
                 picture.setPixel(x, y, qRgb(x * 37 % 256, y * 91 % 256, (x ^ y) * 5 % 256));
         }
         QTest::newRow("JPEG") << encoded(picture, "JPEG");
+        QTest::newRow("progressive JPEG") << progressiveJpeg(picture);
         QTest::newRow("bitmap") << encoded(picture, "BMP");
     }
     void pictureCutShortIsRefused()
@@ -225,6 +319,33 @@ private slots:
         QVERIFY2(loaded.message().contains(QStringLiteral("途中で切れています")),
                  qPrintable(loaded.message()));
         QCOMPARE(loadBytes(whole).message(), QString());
+    }
+
+    // Whole pictures of kinds the loader reads by hand before Qt decodes them:
+    // each shows red on the left and blue on the right.
+    void wholePicturesLoad_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("JPEG without its end marker") << halvesJpeg(QSize(64, 64)).chopped(2);
+        QImage halves(64, 64, QImage::Format_RGB32);
+        halves.fill(Qt::blue);
+        QPainter(&halves).fillRect(0, 0, 32, 64, Qt::red);
+        QTest::newRow("progressive JPEG without its end marker") << progressiveJpeg(halves).chopped(2);
+        QTest::newRow("OS/2 bitmap") << os2Halves();
+        QTest::newRow("RLE8 bitmap") << rle8Halves(16);
+        // Four pixels stored as they are, then a run of four.
+        QTest::newRow("RLE8 bitmap with stored pixels")
+            << rleHalves(16, QByteArray("\x00\x04\x00\x00\x00\x00\x04\x01", 8));
+        QTest::newRow("RLE4 bitmap") << rleHalves(16, QByteArray("\x04\x00\x04\x11", 4), 2);
+    }
+    void wholePicturesLoad()
+    {
+        QFETCH(QByteArray, bytes);
+        const Outcome<QImage> loaded = loadBytes(bytes);
+        QCOMPARE(loaded.message(), QString());
+        const QImage shown = stretchToView(loaded.value(), view);
+        QVERIFY(near(shown.pixel(10, 200), qRgb(255, 0, 0)));
+        QVERIFY(near(shown.pixel(444, 200), qRgb(0, 0, 255)));
     }
 
     // Windows shows a bitmap by its colours, whatever its fourth bytes say.
@@ -266,6 +387,20 @@ private slots:
         const QString missing = dir.filePath(QStringLiteral("gone.jpg"));
         QCOMPARE(loadPicture(missing, view).message(),
                  QStringLiteral("「gone.jpg」が見つかりません。消されたか、名前が変わった可能性があります"));
+        // Windows opens a device for such a name, written by another system.
+        const QString device = dir.filePath(QStringLiteral("CON.bmp"));
+#ifdef Q_OS_WIN
+        QCOMPARE(loadPicture(device, view).message(),
+                 QStringLiteral(
+                     "「CON.bmp」は Windows では機器の名前（CON、PRN、AUX、NUL、COM1～COM9、LPT1～LPT9）"
+                     "なので開けません。ほかのシステムで名前を変えてから選んで下さい"));
+#else
+        QFile deviceFile(device);
+        QVERIFY(deviceFile.open(QIODevice::WriteOnly));
+        deviceFile.write(halvesJpeg(QSize(8, 8)));
+        deviceFile.close();
+        QCOMPARE(loadPicture(device, view).message(), QString()); // a file like any other here
+#endif
 
 #ifdef Q_OS_UNIX
         // Readable by its owner only; root reads anything, so the test reads

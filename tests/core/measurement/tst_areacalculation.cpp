@@ -157,6 +157,10 @@ private slots:
                                                << "10"
                                                << "1"
                                                << "" << ResultOutOfRange;
+        QTest::newRow("area rounding up past the largest") << "999999996"
+                                                           << "100"
+                                                           << "1"
+                                                           << "" << ResultOutOfRange;
         QTest::newRow("huge reference value") << "1"
                                               << "1"
                                               << "1e300"

@@ -57,7 +57,7 @@ class TestDataFile : public QObject
     QString path() const { return m_dir.filePath(QStringLiteral("Zelk.dat")); }
 
 private slots:
-    // Every single byte and every lead and trail pair that the system's codec
+    // Every single byte and every lead and trail pair that the code page
     // reads as one character comes back as the codec reads it, one code a
     // line, and no such line counts as unreadable.
     void everyCodeReadsAsTheCodecReadsIt()
@@ -195,6 +195,29 @@ private slots:
         QVERIFY(saved.message().contains(QStringLiteral("保存できませんでした")));
         QVERIFY(!DataFile::load(path()).ok());
         QVERIFY(QDir(m_dir.path()).rmdir(QStringLiteral("Zelk.dat")));
+    }
+
+    // Whatever the system says goes into the message with every path in the
+    // system's own form: a read-only data file, one whose folder is gone.
+    void messagesWritePathsAsTheSystemDoes_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("read-only data file") << true;
+        QTest::newRow("folder gone") << false;
+    }
+    void messagesWritePathsAsTheSystemDoes()
+    {
+        QFETCH(bool, readOnly);
+        const QString dataFile = readOnly ? path() : m_dir.filePath(QStringLiteral("gone/Zelk.dat"));
+        if (readOnly) {
+            writeFile(dataFile, "old\r\n");
+            QVERIFY(QFile::setPermissions(dataFile, QFile::ReadOwner | QFile::ReadUser));
+        }
+        const QString messages = DataFile::append(dataFile, {Example}).message() + u'\n' +
+                                 (readOnly ? QString() : DataFile::load(dataFile).message());
+        QFile::setPermissions(dataFile, QFile::ReadOwner | QFile::WriteOwner);
+        const QChar foreign = QDir::separator() == u'/' ? u'\\' : u'/';
+        QVERIFY2(!messages.contains(foreign), qPrintable(messages));
     }
 
     // A hand-edited or torn last line gets its end before the new records.
@@ -374,6 +397,36 @@ private slots:
         QVERIFY(!saved.ok());
         QVERIFY(!loaded.ok());
         QVERIFY(!QFile::exists(QStringLiteral("/Zelk.dat")));
+    }
+
+    // A working folder whose path is longer than the system takes: Qt names
+    // no current folder, the results window asks for "./Zelk.dat", and the
+    // data file is saved and read there, not told to be gone.
+    void currentFolderPastTheLongestPathIsUsed()
+    {
+#ifdef Q_OS_UNIX
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir.path()));
+        const QString step(200, u'd');
+        int depth = 0;
+        for (; depth < 25; ++depth)
+            QVERIFY(QDir().mkdir(step) && QDir::setCurrent(step));
+        QVERIFY2(QDir::currentPath().isEmpty(), "the folder is not deep enough for this system");
+        const QString dataFile = QDir(QDir::currentPath()).filePath(QStringLiteral("Zelk.dat"));
+        const Outcome<DataFile::Saved> saved = DataFile::append(dataFile, {Example});
+        const Outcome<DataFile::Loaded> loaded = DataFile::load(dataFile);
+        const QByteArray bytes = readAll(QStringLiteral("Zelk.dat"));
+        QFile::remove(QStringLiteral("Zelk.dat"));
+        for (; depth > 0; --depth)
+            QVERIFY(QDir::setCurrent(QStringLiteral("..")) && QDir().rmdir(step));
+        QVERIFY(QDir::setCurrent(before));
+        QCOMPARE(saved.message(), QString());
+        QCOMPARE(loaded.message(), QString());
+        QCOMPARE(loaded->lines, QStringList{Example});
+        QCOMPARE(bytes.toHex(), (exampleBytes() + "\r\n").toHex());
+#else
+        QSKIP("Windows names a current folder of any length it accepts");
+#endif
     }
 
     // A FIFO would block the open and a device would never end: both are

@@ -4,6 +4,7 @@
 #include "ui/widgets/MousePointer.h"
 #include "ui/widgets/ProgressStrip.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,7 +49,8 @@ class TestCountClimb : public QObject
 private slots:
     // Half way through the climb the strip shows green from its bottom up to
     // about the middle, the fields wait and the hourglass shows; a click on
-    // ターボ then waits until the count has finished.
+    // ターボ is not taken during the climb, nor after it: the climb that
+    // played was its answer.
     void climbIsWatchedAndTakesNoInput()
     {
         MainWindowHarness h;
@@ -88,10 +90,38 @@ private slots:
         QVERIFY(h.form.Image8->isVisible());
         QVERIFY(rowsIn(h.form.Picture3->surface().image(), green).isEmpty());
 
-        // Held back, not lost: it is taken now, as a turbo count.
+        // Dropped, not held back: no turbo count follows.
         h.env.climb = 0ms;
-        QTRY_COMPARE(turboClicks.size(), 1);
-        QCOMPARE(h.form.Text8->text(), QStringLiteral("★"));
+        QTest::qWait(100);
+        QCOMPARE(turboClicks.size(), 0);
+        QCOMPARE(h.form.Text8->text(), QStringLiteral("☆"));
+    }
+
+    // Twenty presses of 処理開始 and ターボ during a climb, then いいえ: the
+    // presses are dropped and いいえ is answered as soon as the climb ends,
+    // not after twenty more counts.
+    void stormOfCountPressesIsDropped()
+    {
+        MainWindowHarness h;
+        h.env.climb = 500ms;
+        QTimer::singleShot(100, &h.form, [&] {
+            for (int i = 0; i < 10; ++i) {
+                queueClick(&h.form, h.form.Command1);
+                queueClick(&h.form, h.form.Command6);
+            }
+            queueClick(&h.form, h.form.Command4);
+        });
+        const QSignalSpy normalClicks(h.form.Command1, &QPushButton::clicked);
+        const QSignalSpy turboClicks(h.form.Command6, &QPushButton::clicked);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QTest::mouseClick(h.form.Command1, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(h.env.modalWindows.size(), 1, 3000);
+        QVERIFY2(elapsed.elapsed() < 3000, qPrintable(QString::number(elapsed.elapsed())));
+        QTest::qWait(100);
+        QCOMPARE(normalClicks.size(), 1);
+        QCOMPARE(turboClicks.size(), 0);
+        QCOMPARE(h.form.Text8->text(), QStringLiteral("☆"));
     }
 };
 

@@ -1,5 +1,6 @@
-// Started from the start menu, the program keeps Zelk.dat in a folder of its
-// own in the user's documents, made when missing.
+// Started from the system's menu, the program keeps Zelk.dat in the folder
+// chosen for the system: made when missing if it is the program's own, and
+// the user told when it cannot be used.
 #include "ui/system/StartFolder.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@ class TestStartFolder : public QObject
     QString m_before;
 
     QString folder() const { return m_documents.filePath(QStringLiteral("ミルベナ")); }
+    StartFolder::MenuFolder own() const { return {folder(), true}; }
 
 private slots:
     void init()
@@ -30,7 +32,7 @@ private slots:
 
     void missingFolderIsMadeAndEntered()
     {
-        QCOMPARE(StartFolder::enter(m_documents.path()).message(), QString());
+        QCOMPARE(StartFolder::enter(own()).message(), QString());
         QVERIFY(QFileInfo(folder()).isDir());
         QCOMPARE(QFileInfo(QDir::currentPath()).canonicalFilePath(), QFileInfo(folder()).canonicalFilePath());
     }
@@ -43,7 +45,7 @@ private slots:
         QVERIFY(data.open(QIODevice::WriteOnly));
         QCOMPARE(data.write("old\r\n"), 5);
         data.close();
-        QCOMPARE(StartFolder::enter(m_documents.path()).message(), QString());
+        QCOMPARE(StartFolder::enter(own()).message(), QString());
         QVERIFY(QFile::exists(QStringLiteral("Zelk.dat")));
         QCOMPARE(data.size(), 5);
     }
@@ -66,10 +68,41 @@ private slots:
             QFile file(folder());
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        const QString message = StartFolder::enter(noDocuments ? QString() : m_documents.path()).message();
+        const QString message =
+            StartFolder::enter(noDocuments ? StartFolder::MenuFolder{QString(), true} : own()).message();
         QVERIFY(message.startsWith(QStringLiteral("フォルダー「")));
         QVERIFY(message.contains(QStringLiteral("作れませんでした")));
         QCOMPARE(QDir::currentPath(), m_before);
+    }
+
+    // A home folder that is not there is not made: the user is told, and the
+    // program still starts.
+    void missingUserFolderIsNamedNotMade()
+    {
+        const Outcome<> entered = StartFolder::enter({folder(), false});
+        QCOMPARE(entered.message(),
+                 QStringLiteral("フォルダー「%1」が見つかりません。測定結果は今のフォルダーに保存されます")
+                     .arg(QDir::toNativeSeparators(folder())));
+        QVERIFY(!QFileInfo::exists(folder()));
+        QCOMPARE(QDir::currentPath(), m_before);
+    }
+
+    // Linux: the home folder, even one that does not exist; Windows: the
+    // program's own folder in the documents.
+    void menuFolderOfThisSystem()
+    {
+#ifdef Q_OS_WIN
+        const StartFolder::MenuFolder menu = StartFolder::menuFolder();
+        QVERIFY(menu.makeWhenMissing);
+        QVERIFY2(menu.path.endsWith(QStringLiteral("/ミルベナ")), qPrintable(menu.path));
+#else
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", folder().toUtf8());
+        const StartFolder::MenuFolder menu = StartFolder::menuFolder();
+        qputenv("HOME", home);
+        QCOMPARE(menu.path, folder());
+        QVERIFY(!menu.makeWhenMissing);
+#endif
     }
 };
 

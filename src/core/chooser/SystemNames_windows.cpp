@@ -1,0 +1,12 @@
+#include "core/chooser/SystemNames.h"
+
+#include "core/chooser/ChooserPaths.h"
+
+namespace mirubena::SystemNames {
+
+bool reservedBySystem(const QString &fileName)
+{
+    return ChooserPaths::isWindowsDeviceName(fileName);
+}
+
+} // namespace mirubena::SystemNames
