@@ -43,10 +43,7 @@ public:
 
     bool gestureUnderway() const { return m_gestureUnderway; }
 
-    // What the marking fill of the last canvas press painted, in canvas
-    // pixels; empty when that press did not fill.
-    QRect lastFill() const { return m_lastFill; }
-    // The last fill reached the canvas's edge: most often an outline with a gap.
+    // The marking fill of the last canvas press reached the canvas's edge: most often an outline with a gap.
     bool lastFillReachedEdge() const;
 
 private:
@@ -63,6 +60,8 @@ private:
     int m_fillX = 0;
     int m_fillY = 0;
     bool m_gestureUnderway = false;
+    // What the marking fill of the last canvas press painted; empty when
+    // that press did not fill.
     QRect m_lastFill;
 };
 

@@ -5,8 +5,8 @@
 
 #include "core/ClockText.h"
 #include "core/Twips.h"
-#include "core/measurement/PointCount.h"
 #include "core/measurement/Measurement.h"
+#include "core/measurement/PointCount.h"
 #include "ui/results/Form3.h"
 #include "ui/system/Environment.h"
 #include "ui/widgets/CanvasView.h"
@@ -15,6 +15,7 @@
 #include "ui/widgets/SurfaceView.h"
 #include "ui/widgets/UiStyle.h"
 #include "ui/widgets/UpDownControl.h"
+#include "ui/widgets/ViewZoom.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -43,6 +44,7 @@ Form1::Form1(Environment &environment, QWidget *parent)
     m_measurement =
         std::make_unique<Measurement>(SurfaceView::surfaceSize(Twips::rect(0, 0, 6855, 6015).size()));
     buildLayout();
+    showCanvasThroughZoom();
     connectHandlers();
     connectShortcuts();
     buildBalloons();
@@ -89,6 +91,11 @@ void Form1::closeEvent(QCloseEvent *event)
 void Form1::connectHandlers()
 {
     connect(Timer1, &QTimer::timeout, this, &Form1::updateClock);
+    // Whatever changes the canvas, the canvas view shows it.
+    connect(m_measurement.get(), &Measurement::changed, Picture1, &CanvasView::changed);
+    connect(m_measurement.get(), &Measurement::fillReachedEdge, this, &Form1::tellAboutLeak);
+    // A new measurement starts on the whole canvas.
+    connect(m_measurement.get(), &Measurement::startedOver, m_zoom, &ViewZoom::reset);
     connect(Image1, &SurfaceView::pressed, this,
             [this](QPointF p, Qt::MouseButton button, Qt::KeyboardModifiers) { loadViewPressed(p, button); });
     connect(Image1, &SurfaceView::moved, this, &Form1::loadViewMoved);
@@ -122,6 +129,18 @@ void Form1::connectShortcuts()
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), &Form1::redoCanvas);
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &Form1::redoCanvas);
     shortcut(QKeySequence(Qt::Key_G), &Form1::toggleSampleGrid);
+    // Zoom keys (the keypad's match them too) and the arrows, which pan.
+    const auto keys = [this](QKeySequence keys, auto handler) {
+        auto *s = new QShortcut(keys, this, this, handler, Qt::WindowShortcut);
+        s->setAutoRepeat(true);
+    };
+    keys(QKeySequence(Qt::Key_Plus), [this] { zoomViews(1); });
+    keys(QKeySequence(Qt::Key_Minus), [this] { zoomViews(-1); });
+    keys(QKeySequence(Qt::Key_0), [this] { m_zoom->reset(); });
+    keys(QKeySequence(Qt::Key_Left), [this] { panViews(-1, 0); });
+    keys(QKeySequence(Qt::Key_Right), [this] { panViews(1, 0); });
+    keys(QKeySequence(Qt::Key_Up), [this] { panViews(0, -1); });
+    keys(QKeySequence(Qt::Key_Down), [this] { panViews(0, 1); });
 }
 
 } // namespace mirubena

@@ -23,6 +23,7 @@ class Form3;
 class LoadView;
 class ProgressStrip;
 class UpDownControl;
+class ViewZoom;
 struct CalculatedArea;
 struct CorrectedAreas;
 struct CountMode;
@@ -121,6 +122,11 @@ private:
     void lowerTraceWidth();
     void undoCanvas();
     void redoCanvas();
+    void tellAboutLeak(QPointF seed);
+    // Zooming and panning both views (Form1_Tracing.cpp)
+    void showCanvasThroughZoom();
+    void zoomViews(int steps);
+    void panViews(int across, int down);
     // Counting (Form1_Counting.cpp)
     void count(const CountMode &mode, ProgressStrip *strip);
     // Calculation (Form1_Calculation.cpp)
@@ -151,6 +157,8 @@ private:
     // Picture1's canvas with its undo history, the pen of both views and the
     // last count: made first, the size of the views' surface.
     std::unique_ptr<Measurement> m_measurement;
+    // The zoom and part of the canvas both views show.
+    ViewZoom *m_zoom = nullptr;
     TableSheet m_tableSheet; // rows of the printed table, kept for the whole run
     QString m_lastHint;
     QSet<QString> m_foldersTold; // the chooser's notices of unshowable names, once per folder

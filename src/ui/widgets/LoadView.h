@@ -6,7 +6,8 @@
 
 namespace mirubena {
 
-// Image1, the load view: the loaded picture stretched over the whole surface.
+// Image1, the load view: the loaded picture stretched over the whole canvas.
+// Zoomed, it is drawn smoothly from a finer copy, which shows an edge best.
 class LoadView : public SurfaceView
 {
     Q_OBJECT
@@ -23,6 +24,9 @@ protected:
 
 private:
     QImage m_picture;
+    // The picture stretched to the canvas's aspect at up to four times its
+    // pixels, as fine as the picture itself allows.
+    QImage m_detail;
 };
 
 } // namespace mirubena

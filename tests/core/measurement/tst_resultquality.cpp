@@ -16,11 +16,11 @@ class TestResultQuality : public QObject
 private slots:
     void countPixelsCountsExactColoursOnly()
     {
-        RasterCanvas canvas = fromArt({"gg#r.", "g..r#", "....."});
+        QImage image = fromArt({"gg#r.", "g..r#", "....."}).image();
         // Near the marking colours but not them: count for neither.
-        canvas.pixels().setPixel(4, 2, qRgb(0, 254, 0));
-        canvas.pixels().setPixel(3, 2, qRgb(255, 0, 1));
-        const PointCounts counts = countPixels(canvas.image());
+        image.setPixel(4, 2, qRgb(0, 254, 0));
+        image.setPixel(3, 2, qRgb(255, 0, 1));
+        const PointCounts counts = countPixels(image);
         QCOMPARE(counts.green, 3);
         QCOMPARE(counts.red, 2);
     }
