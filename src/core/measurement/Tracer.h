@@ -14,7 +14,8 @@ class CanvasHistory;
 
 // The rules of tracing and marking on the analysis canvas, fed the mouse
 // gestures of the load view and of the canvas. Positions are in canvas
-// pixels (the load view is the canvas's size), possibly fractional. Every
+// pixels, possibly fractional, as the views hand them at any zoom (see
+// ViewMapping); each is drawn at the nearest pixel. Every
 // call returns the rectangle of the canvas it may have changed, in canvas
 // pixels, so the view repaints just that.
 //

@@ -46,7 +46,8 @@ ViewMapping SurfaceView::mapping() const
     const QSize surface = surfaceRect().size();
     if (!m_zoom)
         return ViewMapping{surface, surface, 1.0, QPointF()};
-    return ViewMapping{m_canvasSize, surface, m_zoom->zoom(), m_zoom->origin()};
+    // Clamped, so a view the layout has just resized never shows past the canvas.
+    return ViewMapping{m_canvasSize, surface, m_zoom->zoom(), m_zoom->origin()}.clamped();
 }
 
 QPoint SurfaceView::widgetPosition(QPointF penPosition) const

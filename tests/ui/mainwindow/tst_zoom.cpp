@@ -164,6 +164,29 @@ private slots:
         QCOMPARE(h.form.Picture1->canvas().point(int(right), end.y()), Packed::Black);
     }
 
+    // A layout may show the views larger: the whole canvas still fills each at
+    // 1×, a canvas pixel two screen pixels square at twice the size.
+    void aViewLaidOutTwiceAsLarge()
+    {
+        MainWindowHarness h;
+        for (SurfaceView *view :
+             {static_cast<SurfaceView *>(h.form.Image1), static_cast<SurfaceView *>(h.form.Picture1)})
+            view->resize(2 * 455 + 2, 2 * 399 + 2);
+        QTest::mouseClick(h.form.Picture1, Qt::LeftButton, {},
+                          surfacePoint(201, 101)); // over (100.75, 50.75)
+        QCOMPARE(h.form.Picture1->canvas().point(100, 50), Packed::Black);
+        QCOMPARE(countOf(h.form.Picture1->canvas(), Packed::Black), 1);
+        const QImage shown = h.form.Picture1->grab().toImage();
+        for (const QPoint p : {QPoint(200, 100), QPoint(201, 101)})
+            QCOMPARE(shown.pixel(surfacePoint(p.x(), p.y())) & RGB_MASK, qRgb(0, 0, 0) & RGB_MASK);
+        QCOMPARE(shown.pixel(surfacePoint(202, 100)) & RGB_MASK, qRgb(255, 255, 255) & RGB_MASK);
+        QCOMPARE(shown.pixel(surfacePoint(909, 797)) & RGB_MASK, qRgb(255, 255, 255) & RGB_MASK);
+
+        wheel(h.form.Image1, QPoint(400, 200), 2); // 2×, a canvas pixel 4 screen pixels square
+        QCOMPARE(h.form.Picture1->mapping().factor(), 4.0);
+        QCOMPARE(h.form.Image1->mapping().visible().size(), QSizeF(455 / 2.0, 399 / 2.0));
+    }
+
     void aNewMeasurementStartsAtOneTimes_data()
     {
         QTest::addColumn<bool>("next");
