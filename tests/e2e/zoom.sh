@@ -96,6 +96,25 @@ sleep 0.5
 past=$("$helper" count "$shots/zoom-pan-1x.png" 000000 $((cx + 264)) $((cy + 150)) 190 1)
 [ "$past" -gt 60 ] || fail "the stroke held at the edge did not run on: $past black pixels past x 263"
 
+# The keys as the keyboard gives them: + (and the keypad's) zooms, - and 0
+# go back; above 1× the mark's box shows in the canvas's corner.
+mark_shown() {
+    "$helper" grab "$shots/zoom-keys.png"
+    "$helper" count "$shots/zoom-keys.png" 404040 $((cx + Picture1_w - 100)) $((cy + Picture1_h - 70)) 100 70
+}
+xdotool key plus
+sleep 0.3
+[ "$(mark_shown)" -gt 0 ] || fail "+ did not zoom"
+xdotool key minus
+sleep 0.3
+[ "$(mark_shown)" = 0 ] || fail "- did not zoom back to 1×"
+xdotool key KP_Add
+sleep 0.3
+[ "$(mark_shown)" -gt 0 ] || fail "the keypad's + did not zoom"
+xdotool key 0
+sleep 0.3
+[ "$(mark_shown)" = 0 ] || fail "0 did not return to 1×"
+
 # Both counts go to the data file: the same line twice.
 click $((mx + Command4_x)) $((my + Command4_y))   # いいえ
 results=$(window_of "測定結果") || fail "the results window did not open"
