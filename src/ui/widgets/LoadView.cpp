@@ -17,8 +17,10 @@ constexpr double FinestDetail = 4.0;
 
 void LoadView::setPicture(const QImage &picture)
 {
-    m_picture = stretchToView(picture, surfaceRect().size());
+    // At the canvas's size, which is the surface's as laid out: a picture
+    // chosen while the window is larger still shows right when it is not.
     const QSize canvas = mapping().canvasSize;
+    m_picture = stretchToView(picture, canvas);
     m_detail = QImage();
     if (!picture.isNull() && !canvas.isEmpty()) {
         const double fineness = std::clamp(

@@ -15,7 +15,7 @@ class LoadView : public SurfaceView
 public:
     using SurfaceView::SurfaceView;
 
-    // Stretches the picture to the surface once, aspect not kept.
+    // Stretches the picture over the canvas once, aspect not kept.
     void setPicture(const QImage &picture);
     const QImage &picture() const { return m_picture; }
 

@@ -187,6 +187,25 @@ private slots:
         QCOMPARE(h.form.Image1->mapping().visible().size(), QSizeF(455 / 2.0, 399 / 2.0));
     }
 
+    // Zoomed, the load view draws the picture from its own finer pixels: a
+    // line half a canvas pixel wide, grey at 1×, shows dark at 4×.
+    void theLoadViewShowsThePicturesOwnDetail()
+    {
+        MainWindowHarness h;
+        QImage picture(2 * 455, 2 * 399, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        for (int y = 0; y < picture.height(); ++y)
+            picture.setPixel(401, y, qRgb(0, 0, 0)); // canvas x 200.5 to 201
+        h.form.setPicture(picture, QStringLiteral("line.bmp"));
+        wheel(h.form.Image1, QPoint(199, 99), 4);
+        QCOMPARE(h.form.Image1->mapping().origin, FourTimesOrigin);
+        // Canvas x 200.5 to 201 is screen 203 to 205 from 149.75 at 4×.
+        const QImage shown = h.form.Image1->grab().toImage();
+        QVERIFY(qRed(shown.pixel(surfacePoint(204, 50))) < 100);
+        QVERIFY(qRed(shown.pixel(surfacePoint(198, 50))) > 200);
+        QVERIFY(qRed(shown.pixel(surfacePoint(210, 50))) > 200);
+    }
+
     void aNewMeasurementStartsAtOneTimes_data()
     {
         QTest::addColumn<bool>("next");
