@@ -32,7 +32,6 @@ public:
     explicit Measurement(QSize canvasSize, QObject *parent = nullptr);
 
     const RasterCanvas &canvas() const { return m_canvas; }
-    const CanvasHistory &history() const { return m_history; }
 
     // The gestures of the load view and of the canvas (see Tracer).
     void loadViewPressed(QPointF position, Qt::MouseButton button);
@@ -41,7 +40,6 @@ public:
     void canvasPressed(QPointF position, Qt::KeyboardModifiers modifiers);
     void canvasMoved(QPointF position, Qt::MouseButtons buttons);
     void canvasReleased();
-    bool gestureUnderway() const { return m_tracer.gestureUnderway(); }
 
     // The pen's width in canvas pixels, at least 1.
     int drawWidth() const { return m_canvas.drawWidth(); }

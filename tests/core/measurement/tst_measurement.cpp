@@ -90,7 +90,6 @@ private slots:
         for (int y = 0; y < 399; y += 7)
             for (int x = 0; x < 455; x += 7)
                 QCOMPARE(m.canvas().point(x, y), Packed::White);
-        QVERIFY(!m.history().canUndo());
         QVERIFY(m.undo().isEmpty()); // nothing of the old marking comes back
         QCOMPARE(bool(m.lastCount()), !startOver);
     }
