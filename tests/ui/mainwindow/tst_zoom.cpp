@@ -1,6 +1,8 @@
+#include "support/BalloonPlacement.h"
 #include "support/MainWindowHarness.h"
 #include "support/MainWindowInput.h"
 
+#include "ui/widgets/Balloon.h"
 #include "ui/widgets/CanvasView.h"
 #include "ui/widgets/LoadView.h"
 
@@ -204,6 +206,20 @@ private slots:
         QVERIFY(qRed(shown.pixel(surfacePoint(204, 50))) < 100);
         QVERIFY(qRed(shown.pixel(surfacePoint(198, 50))) > 200);
         QVERIFY(qRed(shown.pixel(surfacePoint(210, 50))) > 200);
+    }
+
+    // The leak's hint stands beside the click at any zoom.
+    void theLeakHintIsBesideTheClickAtFourTimes()
+    {
+        ActiveMainWindow h;
+        wheel(h.form.Picture1, QPoint(199, 99), 4);
+        mark(h.form, QPoint(300, 300), Qt::ShiftModifier); // nothing traced: fills to the edge
+        Balloon *balloon = h.form.hintBalloon();
+        QTRY_VERIFY(balloon->isVisible());
+        const QRect clicked(h.form.Picture1->mapTo(&h.form, surfacePoint(300, 300)), QSize(1, 1));
+        QVERIFY(!balloon->geometry().intersects(clicked));
+        QVERIFY2(BalloonPlacement::gapBetween(balloon->geometry(), clicked) < 40,
+                 qPrintable(QString::number(BalloonPlacement::gapBetween(balloon->geometry(), clicked))));
     }
 
     void aNewMeasurementStartsAtOneTimes_data()
