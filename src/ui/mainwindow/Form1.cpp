@@ -121,7 +121,7 @@ void Form1::connectHandlers()
 // the letters typed into it: it takes them before any window shortcut.
 void Form1::connectShortcuts()
 {
-    const auto shortcut = [this](QKeySequence keys, void (Form1::*handler)()) {
+    const auto shortcut = [this](QKeySequence keys, auto handler) {
         auto *s = new QShortcut(keys, this, this, handler, Qt::WindowShortcut);
         s->setAutoRepeat(true);
     };
@@ -130,17 +130,13 @@ void Form1::connectShortcuts()
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &Form1::redoCanvas);
     shortcut(QKeySequence(Qt::Key_G), &Form1::toggleSampleGrid);
     // Zoom keys (the keypad's match them too) and the arrows, which pan.
-    const auto keys = [this](QKeySequence keys, auto handler) {
-        auto *s = new QShortcut(keys, this, this, handler, Qt::WindowShortcut);
-        s->setAutoRepeat(true);
-    };
-    keys(QKeySequence(Qt::Key_Plus), [this] { zoomViews(1); });
-    keys(QKeySequence(Qt::Key_Minus), [this] { zoomViews(-1); });
-    keys(QKeySequence(Qt::Key_0), [this] { m_zoom->reset(); });
-    keys(QKeySequence(Qt::Key_Left), [this] { panViews(-1, 0); });
-    keys(QKeySequence(Qt::Key_Right), [this] { panViews(1, 0); });
-    keys(QKeySequence(Qt::Key_Up), [this] { panViews(0, -1); });
-    keys(QKeySequence(Qt::Key_Down), [this] { panViews(0, 1); });
+    shortcut(QKeySequence(Qt::Key_Plus), [this] { zoomViews(1); });
+    shortcut(QKeySequence(Qt::Key_Minus), [this] { zoomViews(-1); });
+    shortcut(QKeySequence(Qt::Key_0), [this] { m_zoom->reset(); });
+    shortcut(QKeySequence(Qt::Key_Left), [this] { panViews(-1, 0); });
+    shortcut(QKeySequence(Qt::Key_Right), [this] { panViews(1, 0); });
+    shortcut(QKeySequence(Qt::Key_Up), [this] { panViews(0, -1); });
+    shortcut(QKeySequence(Qt::Key_Down), [this] { panViews(0, 1); });
 }
 
 } // namespace mirubena
