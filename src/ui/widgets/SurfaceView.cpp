@@ -199,6 +199,10 @@ void SurfaceView::paintZoomMark(QPainter &painter)
     painter.setBrush(QColor(0, 90, 200, 70));
     painter.drawRect(part.adjusted(0, 0, -1, -1));
     const QString text = QStringLiteral("×") + QString::number(now.zoom);
+    QFont small = font();
+    small.setPixelSize(11);
+    small.setBold(false);
+    painter.setFont(small);
     const QRect textBox(mark.left(), box.bottom() - 15, 31, 16);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 255, 200));
