@@ -21,8 +21,6 @@ public:
 
     QSize size() const { return m_image.size(); }
     const QImage &image() const { return m_image; }
-    // Writable pixels, for the undo history, which puts back rectangles it kept.
-    QImage &pixels() { return m_image; }
 
     // Paints everything white and puts the current point at (0, 0).
     QRect clear();
@@ -46,6 +44,10 @@ public:
     QRect floodFill(QPoint seed, PackedColor colour, PackedColor border = Packed::Black);
 
 private:
+    // The undo history puts back the rectangles it kept, pixel for pixel.
+    friend class CanvasHistory;
+    QImage &pixels() { return m_image; }
+
     QRect drawSegment(QPoint from, QPoint to, PackedColor colour);
     void fillDisc(QPointF centre, double radius, QRgb rgb);
 

@@ -2,11 +2,64 @@
 
 namespace mirubena {
 
-Measurement::Measurement(QSize canvasSize)
-    : m_canvas(canvasSize)
+Measurement::Measurement(QSize canvasSize, QObject *parent)
+    : QObject(parent)
+    , m_canvas(canvasSize)
     , m_history(m_canvas)
     , m_tracer(m_canvas, &m_history)
 {
+}
+
+void Measurement::tell(QRect canvasRect)
+{
+    if (!canvasRect.isEmpty())
+        emit changed(canvasRect);
+}
+
+void Measurement::loadViewPressed(QPointF position, Qt::MouseButton button)
+{
+    tell(m_tracer.loadViewPressed(position, button));
+}
+
+void Measurement::loadViewMoved(QPointF position, Qt::MouseButtons buttons)
+{
+    tell(m_tracer.loadViewMoved(position, buttons));
+}
+
+void Measurement::loadViewReleased(QPointF position, Qt::MouseButton button)
+{
+    tell(m_tracer.loadViewReleased(position, button));
+}
+
+void Measurement::canvasPressed(QPointF position, Qt::KeyboardModifiers modifiers)
+{
+    tell(m_tracer.canvasPressed(position, modifiers));
+    if (m_tracer.lastFillReachedEdge())
+        emit fillReachedEdge(position);
+}
+
+void Measurement::canvasMoved(QPointF position, Qt::MouseButtons buttons)
+{
+    tell(m_tracer.canvasMoved(position, buttons));
+}
+
+void Measurement::canvasReleased()
+{
+    m_tracer.canvasReleased();
+}
+
+QRect Measurement::undo()
+{
+    const QRect restored = m_history.undo();
+    tell(restored);
+    return restored;
+}
+
+QRect Measurement::redo()
+{
+    const QRect restored = m_history.redo();
+    tell(restored);
+    return restored;
 }
 
 const Measurement::Count &Measurement::count(const CountMode &mode)
@@ -27,13 +80,16 @@ QRect Measurement::clear()
 {
     const QRect cleared = m_canvas.clear();
     m_history.reset();
+    tell(cleared);
     return cleared;
 }
 
 QRect Measurement::startOver()
 {
     m_lastCount.reset();
-    return clear();
+    const QRect cleared = clear();
+    emit startedOver();
+    return cleared;
 }
 
 } // namespace mirubena

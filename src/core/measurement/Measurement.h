@@ -6,6 +6,8 @@
 #include "core/measurement/Tracer.h"
 
 #include <QImage>
+#include <QObject>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 
@@ -15,27 +17,37 @@ namespace mirubena {
 
 // One measurement on the analysis canvas: the canvas, its undo history, the
 // pen that traces on it, and the last count with the canvas it was made from.
-// The main window's views draw it and hand it their gestures; whatever clears
-// the canvas goes through here, so the history and the count never outlive
-// the marking they belong to.
+// It is the only way to change the canvas: the views hand it their gestures,
+// the window the pen's width, and whoever shows the canvas hears of every
+// change through `changed`. Whatever clears the canvas goes through here, so
+// the history and the count never outlive the marking they belong to.
 //
-// Rectangles are in canvas pixels: what a call may have changed, for the
-// view to repaint.
-class Measurement
+// Positions and rectangles are in canvas pixels; positions may be
+// fractional (see Tracer).
+class Measurement : public QObject
 {
+    Q_OBJECT
+
 public:
-    explicit Measurement(QSize canvasSize);
+    explicit Measurement(QSize canvasSize, QObject *parent = nullptr);
 
     const RasterCanvas &canvas() const { return m_canvas; }
-    // Writable, for the pen's width and for tests that paint a fixture.
-    RasterCanvas &canvas() { return m_canvas; }
-    // The pen of both views (see Tracer): its gestures are noted in the history.
-    Tracer &tracer() { return m_tracer; }
-    const CanvasHistory &history() const { return m_history; }
+
+    // The gestures of the load view and of the canvas (see Tracer).
+    void loadViewPressed(QPointF position, Qt::MouseButton button);
+    void loadViewMoved(QPointF position, Qt::MouseButtons buttons);
+    void loadViewReleased(QPointF position, Qt::MouseButton button);
+    void canvasPressed(QPointF position, Qt::KeyboardModifiers modifiers);
+    void canvasMoved(QPointF position, Qt::MouseButtons buttons);
+    void canvasReleased();
+
+    // The pen's width in canvas pixels, at least 1.
+    int drawWidth() const { return m_canvas.drawWidth(); }
+    void setDrawWidth(int width) { m_canvas.setDrawWidth(width); }
 
     // One step of the history back or forward; the rectangle restored.
-    QRect undo() { return m_history.undo(); }
-    QRect redo() { return m_history.redo(); }
+    QRect undo();
+    QRect redo();
 
     // The last count: its grid, what it counted and the canvas it counted.
     struct Count
@@ -57,7 +69,18 @@ public:
     // no count.
     QRect startOver();
 
+signals:
+    // The canvas may have changed inside this rectangle.
+    void changed(QRect canvasRect);
+    // A marking fill ran to the canvas's edge from the pixel under `seed`:
+    // most often an outline with a gap.
+    void fillReachedEdge(QPointF seed);
+    // A new measurement begins on a white canvas (やり直し, the next specimen).
+    void startedOver();
+
 private:
+    void tell(QRect canvasRect);
+
     RasterCanvas m_canvas;
     CanvasHistory m_history;
     Tracer m_tracer;

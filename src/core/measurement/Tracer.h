@@ -14,7 +14,8 @@ class CanvasHistory;
 
 // The rules of tracing and marking on the analysis canvas, fed the mouse
 // gestures of the load view and of the canvas. Positions are in canvas
-// pixels (the load view is the canvas's size), possibly fractional. Every
+// pixels, possibly fractional, as the views hand them at any zoom (see
+// ViewMapping); each is drawn at the nearest pixel. Every
 // call returns the rectangle of the canvas it may have changed, in canvas
 // pixels, so the view repaints just that.
 //
@@ -43,10 +44,7 @@ public:
 
     bool gestureUnderway() const { return m_gestureUnderway; }
 
-    // What the marking fill of the last canvas press painted, in canvas
-    // pixels; empty when that press did not fill.
-    QRect lastFill() const { return m_lastFill; }
-    // The last fill reached the canvas's edge: most often an outline with a gap.
+    // The marking fill of the last canvas press reached the canvas's edge: most often an outline with a gap.
     bool lastFillReachedEdge() const;
 
 private:
@@ -63,6 +61,8 @@ private:
     int m_fillX = 0;
     int m_fillY = 0;
     bool m_gestureUnderway = false;
+    // What the marking fill of the last canvas press painted; empty when
+    // that press did not fill.
     QRect m_lastFill;
 };
 

@@ -43,7 +43,7 @@ Form2::Form2(Environment &environment, PictureChosen onChosen, QWidget *parent)
     setFont(uiFont(Gothic, 11.25, Bold));
     setBackground(this, QColor(0xC0C0C0));
     resize(Twips::toPixels(8040), Twips::toPixels(4665));
-    move(Twips::toPixels(675), Twips::toPixels(2655));
+    placeWindow(this, 675, 2655);
 
     Frame1 = new CaptionFrame(QStringLiteral("画像ファイルを指定（ダブルクリック）して下さい"), this);
     place(Frame1, "Frame1", 120, 0, 7935, 4455);

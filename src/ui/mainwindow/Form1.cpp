@@ -5,8 +5,8 @@
 
 #include "core/ClockText.h"
 #include "core/Twips.h"
-#include "core/measurement/PointCount.h"
 #include "core/measurement/Measurement.h"
+#include "core/measurement/PointCount.h"
 #include "ui/results/Form3.h"
 #include "ui/system/Environment.h"
 #include "ui/widgets/CanvasView.h"
@@ -15,6 +15,7 @@
 #include "ui/widgets/SurfaceView.h"
 #include "ui/widgets/UiStyle.h"
 #include "ui/widgets/UpDownControl.h"
+#include "ui/widgets/ViewZoom.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -43,6 +44,7 @@ Form1::Form1(Environment &environment, QWidget *parent)
     m_measurement =
         std::make_unique<Measurement>(SurfaceView::surfaceSize(Twips::rect(0, 0, 6855, 6015).size()));
     buildLayout();
+    showCanvasThroughZoom();
     connectHandlers();
     connectShortcuts();
     buildBalloons();
@@ -78,7 +80,7 @@ void Form1::setPicture(const QImage &picture, const QString &fileName)
 // window still exists; records not yet saved are offered a save first.
 void Form1::closeEvent(QCloseEvent *event)
 {
-    if (m_results && !m_results->mayLeave()) {
+    if (!mayLeave()) {
         event->ignore();
         return;
     }
@@ -89,6 +91,11 @@ void Form1::closeEvent(QCloseEvent *event)
 void Form1::connectHandlers()
 {
     connect(Timer1, &QTimer::timeout, this, &Form1::updateClock);
+    // Whatever changes the canvas, the canvas view shows it.
+    connect(m_measurement.get(), &Measurement::changed, Picture1, &CanvasView::changed);
+    connect(m_measurement.get(), &Measurement::fillReachedEdge, this, &Form1::tellAboutLeak);
+    // A new measurement starts on the whole canvas.
+    connect(m_measurement.get(), &Measurement::startedOver, m_zoom, &ViewZoom::reset);
     connect(Image1, &SurfaceView::pressed, this,
             [this](QPointF p, Qt::MouseButton button, Qt::KeyboardModifiers) { loadViewPressed(p, button); });
     connect(Image1, &SurfaceView::moved, this, &Form1::loadViewMoved);
@@ -114,7 +121,7 @@ void Form1::connectHandlers()
 // the letters typed into it: it takes them before any window shortcut.
 void Form1::connectShortcuts()
 {
-    const auto shortcut = [this](QKeySequence keys, void (Form1::*handler)()) {
+    const auto shortcut = [this](QKeySequence keys, auto handler) {
         auto *s = new QShortcut(keys, this, this, handler, Qt::WindowShortcut);
         s->setAutoRepeat(true);
     };
@@ -122,6 +129,14 @@ void Form1::connectShortcuts()
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), &Form1::redoCanvas);
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &Form1::redoCanvas);
     shortcut(QKeySequence(Qt::Key_G), &Form1::toggleSampleGrid);
+    // Zoom keys (the keypad's match them too) and the arrows, which pan.
+    shortcut(QKeySequence(Qt::Key_Plus), [this] { zoomViews(1); });
+    shortcut(QKeySequence(Qt::Key_Minus), [this] { zoomViews(-1); });
+    shortcut(QKeySequence(Qt::Key_0), [this] { m_zoom->reset(); });
+    shortcut(QKeySequence(Qt::Key_Left), [this] { panViews(-1, 0); });
+    shortcut(QKeySequence(Qt::Key_Right), [this] { panViews(1, 0); });
+    shortcut(QKeySequence(Qt::Key_Up), [this] { panViews(0, -1); });
+    shortcut(QKeySequence(Qt::Key_Down), [this] { panViews(0, 1); });
 }
 
 } // namespace mirubena

@@ -24,6 +24,7 @@ class Form3;
 class LoadView;
 class ProgressStrip;
 class UpDownControl;
+class ViewZoom;
 struct CalculatedArea;
 struct CorrectedAreas;
 struct CountMode;
@@ -128,6 +129,10 @@ private:
     void lowerTraceWidth();
     void undoCanvas();
     void redoCanvas();
+    // Zooming and panning both views (Form1_Tracing.cpp)
+    void showCanvasThroughZoom();
+    void zoomViews(int steps);
+    void panViews(int across, int down);
     // Counting (Form1_Counting.cpp)
     void count(const CountMode &mode, ProgressStrip *strip);
     void dropCountPressesHeldBack();
@@ -165,6 +170,8 @@ private:
     // last count: made first, the size of the views' surface.
     std::unique_ptr<Measurement> m_measurement;
     RunRecords m_records; // the results list and the table sheet's rows, kept beside the windows
+    // The zoom and part of the canvas both views show.
+    ViewZoom *m_zoom = nullptr;
     QString m_lastHint;
     QSet<QString> m_foldersTold; // the chooser's notices of unshowable names, once per folder
     Balloon *m_hintBalloon = nullptr;

@@ -21,7 +21,7 @@ namespace mirubena {
 // and has no count to show the grid of.
 void Form1::clearMeasurement()
 {
-    Picture1->changed(m_measurement->startOver());
+    m_measurement->startOver();
     Picture1->setSampleGrid(QImage());
     // Hints about the measurement that is gone go with it.
     m_hintBalloon->hide();
@@ -60,7 +60,7 @@ void Form1::openChooser()
 {
     QPointer<Form2> chooser = new Form2(
         m_env, [this](const QImage &picture, const QString &name) { setPicture(picture, name); }, this);
-    chooser->setPictureSize(Image1->surfaceRect().size());
+    chooser->setPictureSize(m_measurement->canvas().size());
     chooser->setFoldersTold(&m_foldersTold);
     m_env.runModal(chooser);
     delete chooser.data(); // whatever way it closed, nothing of it outlives the opening

@@ -141,15 +141,21 @@ void Form1::tellAboutLeak(QPointF pressed)
     const QImage &canvas = std::as_const(*m_measurement).canvas().image();
     const QPoint from(int(std::floor(pressed.x())), int(std::floor(pressed.y())));
     const QPoint edge = markingOnEdgeNearest(canvas, from).value_or(from);
-    const QPoint at = Picture1->mapTo(this, edge + QPoint(SurfaceView::Border, SurfaceView::Border));
+    // At a zoom the edge may lie outside the part shown: point at the view's
+    // border nearest to it.
+    const QRect surface = Picture1->surfaceRect();
+    QPoint onView = Picture1->widgetPosition(QPointF(edge));
+    onView.setX(std::clamp(onView.x(), surface.left(), surface.right()));
+    onView.setY(std::clamp(onView.y(), surface.top(), surface.bottom()));
+    const QPoint at = Picture1->mapTo(this, onView);
     showHint(QRect(at - QPoint(2, 2), QSize(5, 5)), HintTexts::leak());
 }
 
-// The view's zoom the tracing spread is told for. The views show the picture
-// at one size for now; when they zoom, this is the one place to ask them.
+// Screen pixels per canvas pixel the pupil traces at: the spread comes from
+// the hand's error in screen pixels, so a fitted window's scale counts too.
 double Form1::zoomForTracingSpread() const
 {
-    return 1.0;
+    return Picture1->mapping().factor();
 }
 
 // The explanation says which figure to write down; a grid result far from

@@ -85,7 +85,7 @@ Form3::Form3(Environment &environment, RunRecords &records, std::function<SheetR
     m_notice->setKeptClear([this] { return QList<QRect>{List1->geometry()}; });
 
     resize(Twips::toPixels(10575), Twips::toPixels(5550));
-    move(Twips::toPixels(4320), Twips::toPixels(2010));
+    placeWindow(this, 4320, 2010);
 }
 
 // The close box destroys the window and its list.

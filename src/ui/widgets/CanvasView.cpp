@@ -5,7 +5,7 @@
 
 namespace mirubena {
 
-CanvasView::CanvasView(RasterCanvas &canvas, QWidget *parent)
+CanvasView::CanvasView(const RasterCanvas &canvas, QWidget *parent)
     : SurfaceView(parent)
     , m_canvas(canvas)
 {
@@ -15,7 +15,7 @@ CanvasView::CanvasView(RasterCanvas &canvas, QWidget *parent)
 void CanvasView::changed(QRect canvasRect)
 {
     if (!canvasRect.isEmpty())
-        update(canvasRect.translated(Border, Border));
+        update(mapping().screenRect(canvasRect).translated(Border, Border).intersected(surfaceRect()));
 }
 
 void CanvasView::setSampleGrid(const QImage &layer)
@@ -31,14 +31,33 @@ void CanvasView::setSampleGridShown(bool shown)
     update();
 }
 
+// Only the canvas pixels under the dirty part are drawn, scaled without
+// smoothing, so each stays one colour on the screen.
 void CanvasView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRect dirty = event->rect();
-    const QRect source = dirty.translated(-Border, -Border).intersected(m_canvas.image().rect());
-    painter.drawImage(source.topLeft() + QPoint(Border, Border), m_canvas.image(), source);
-    if (m_sampleGridShown && !m_sampleGrid.isNull())
-        painter.drawImage(source.topLeft() + QPoint(Border, Border), m_sampleGrid, source);
+    const ViewMapping shown = mapping();
+    const bool gridShown = m_sampleGridShown && !m_sampleGrid.isNull();
+    if (shown.isIdentity()) {
+        const QRect source = dirty.translated(-Border, -Border).intersected(m_canvas.image().rect());
+        painter.drawImage(source.topLeft() + QPoint(Border, Border), m_canvas.image(), source);
+        if (gridShown)
+            painter.drawImage(source.topLeft() + QPoint(Border, Border), m_sampleGrid, source);
+    } else {
+        painter.save();
+        painter.setClipRect(surfaceRect().intersected(dirty));
+        const QRect source = shown.canvasRect(dirty.translated(-Border, -Border));
+        const QRect target = shown.screenRect(source).translated(Border, Border);
+        if (!target.contains(surfaceRect().intersected(dirty)))
+            painter.fillRect(surfaceRect().intersected(dirty), Qt::white);
+        painter.drawImage(target, m_canvas.image(), source);
+        if (gridShown)
+            painter.drawImage(target, m_sampleGrid, source);
+        painter.restore();
+        if (dirty.intersects(zoomMarkRect()))
+            paintZoomMark(painter);
+    }
     if (!rect().adjusted(Border, Border, -Border, -Border).contains(dirty))
         paintBorder(painter);
 }

@@ -5,18 +5,18 @@
 
 namespace mirubena {
 
-// Picture1, the analysis canvas: shows its raster and repaints only what an
-// operation reports as changed. Over it, when asked, the sample grid of the
-// last count: drawn on the screen only, never into the canvas.
+// Picture1, the analysis canvas: shows its raster, each canvas pixel a crisp
+// square at any zoom, and repaints only what the measurement reports as
+// changed. Over it, when asked, the sample grid of the last count: drawn on
+// the screen only, never into the canvas.
 class CanvasView : public SurfaceView
 {
     Q_OBJECT
 
 public:
     // Shows the measurement's canvas, which outlives the view.
-    explicit CanvasView(RasterCanvas &canvas, QWidget *parent = nullptr);
+    explicit CanvasView(const RasterCanvas &canvas, QWidget *parent = nullptr);
 
-    RasterCanvas &canvas() { return m_canvas; }
     const RasterCanvas &canvas() const { return m_canvas; }
 
     // Schedules a repaint of a rectangle in canvas pixels.
@@ -31,7 +31,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    RasterCanvas &m_canvas;
+    const RasterCanvas &m_canvas;
     QImage m_sampleGrid;
     bool m_sampleGridShown = false;
 };

@@ -6,7 +6,8 @@
 
 namespace mirubena {
 
-// Image1, the load view: the loaded picture stretched over the whole surface.
+// Image1, the load view: the loaded picture stretched over the whole canvas.
+// Zoomed, it is drawn smoothly from a finer copy, which shows an edge best.
 class LoadView : public SurfaceView
 {
     Q_OBJECT
@@ -14,7 +15,7 @@ class LoadView : public SurfaceView
 public:
     using SurfaceView::SurfaceView;
 
-    // Stretches the picture to the surface once, aspect not kept.
+    // Stretches the picture over the canvas once, aspect not kept.
     void setPicture(const QImage &picture);
     const QImage &picture() const { return m_picture; }
 
@@ -23,6 +24,9 @@ protected:
 
 private:
     QImage m_picture;
+    // The picture stretched to the canvas's aspect at up to four times its
+    // pixels, as fine as the picture itself allows.
+    QImage m_detail;
 };
 
 } // namespace mirubena

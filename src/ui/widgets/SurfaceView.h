@@ -1,26 +1,52 @@
 #pragma once
 
+#include "core/canvas/ViewMapping.h"
+
 #include <QImage>
 #include <QPointF>
+#include <QTimer>
 #include <QWidget>
 
 namespace mirubena {
 
-// A bordered drawing surface that reports mouse events in surface pixels
-// (inside its one-pixel border). The load view and the canvas are both of
-// this size, so a point of the picture is the same point of the canvas.
+class ViewZoom;
+
+// A bordered drawing surface that shows the canvas through the zoom it shares
+// with the other view, and reports mouse events as the positions the pen is
+// handed (see ViewMapping): at 1× and the laid-out size, surface pixels
+// inside the one-pixel border, so a point of the picture is the same point of
+// the canvas.
+//
+// The wheel zooms both views at the pointer; above 1×, a middle-button drag
+// pans them, and a left-button drag near an edge pans them towards it.
 class SurfaceView : public QWidget
 {
     Q_OBJECT
 
 public:
     static constexpr int Border = 1;
+    // How near an edge a tracing pointer starts the views panning.
+    static constexpr int EdgeZone = 16;
 
     explicit SurfaceView(QWidget *parent = nullptr);
 
     // Surface pixels inside the border for a widget of the given outer size.
     static QSize surfaceSize(QSize outer) { return outer - QSize(2 * Border, 2 * Border); }
     QRect surfaceRect() const { return rect().adjusted(Border, Border, -Border, -Border); }
+
+    // Shows a canvas of the given size through a zoom shared with other views.
+    void showThrough(ViewZoom *zoom, QSize canvasSize);
+    // Where the canvas is on this view now: without a shared zoom, the whole
+    // surface at 1×.
+    ViewMapping mapping() const;
+    // The widget position the pen position stands under.
+    QPoint widgetPosition(QPointF penPosition) const;
+
+    // Zoom steps around the surface's centre or a surface position.
+    void zoomBy(int steps);
+    void zoomAt(int steps, QPointF surfacePosition);
+    // Pans by quarters of the view: (1, 0) shows more of the right.
+    void panByQuarter(int across, int down);
 
 signals:
     void pressed(QPointF position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
@@ -31,10 +57,27 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     void paintBorder(QPainter &painter);
+    // Above 1×: the zoom and where the shown part lies, in a corner.
+    void paintZoomMark(QPainter &painter);
+    QRect zoomMarkRect() const;
 
 private:
     QPointF toSurface(QPointF widgetPosition) const { return widgetPosition - QPointF(Border, Border); }
+    void setMapping(const ViewMapping &mapping);
+    QPointF edgePanStep() const;
+    void panTowardsEdge();
+
+    ViewZoom *m_zoom = nullptr;
+    QSize m_canvasSize;
+    int m_wheel = 0; // wheel angle not yet a whole notch
+    bool m_panning = false;
+    QPointF m_panFrom;
+    // The tracing pointer near an edge: where it rests and what it holds.
+    QTimer m_edgePan;
+    QPointF m_tracingAt;
+    Qt::MouseButtons m_tracingButtons;
 };
 
 } // namespace mirubena

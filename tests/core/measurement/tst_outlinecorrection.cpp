@@ -138,15 +138,15 @@ private slots:
     // other.
     void wideBlot()
     {
-        RasterCanvas canvas(QSize(60, 60));
-        canvas.pixels().fill(Packed::toRgb(Packed::Green));
+        QImage image = RasterCanvas(QSize(60, 60)).image();
+        image.fill(Packed::toRgb(Packed::Green));
         for (int y = 0; y < 60; ++y)
             for (int x = 30; x < 60; ++x)
-                canvas.pixels().setPixel(x, y, Packed::toRgb(Packed::Red));
+                image.setPixel(x, y, Packed::toRgb(Packed::Red));
         for (int y = 10; y < 50; ++y)
             for (int x = 10; x < 50; ++x)
-                canvas.pixels().setPixel(x, y, Packed::toRgb(Packed::Black));
-        const CorrectedAreas areas = correctedPixelAreas(canvas.image());
+                image.setPixel(x, y, Packed::toRgb(Packed::Black));
+        const CorrectedAreas areas = correctedPixelAreas(image);
         QCOMPARE(areas.red, 1800.0);
         QCOMPARE(areas.green, 1800.0);
     }
@@ -184,7 +184,8 @@ private slots:
         }
         for (int width : {1, 3, 5}) {
             QTest::addRow("leaf with a hole, width %d", width)
-                << width << none << disc(QPoint(50, 40), 30) << disc(QPoint(50, 40), 10) << QPoint(50, 20) << 0;
+                << width << none << disc(QPoint(50, 40), 30) << disc(QPoint(50, 40), 10) << QPoint(50, 20)
+                << 0;
         }
     }
     void tracedOnTheEdge()
@@ -253,11 +254,12 @@ private slots:
         const QRgb colours[] = {Packed::toRgb(Packed::Red), Packed::toRgb(Packed::Green),
                                 Packed::toRgb(Packed::White), qRgb(10, 20, 30)};
         for (int round = 0; round < rounds; ++round) {
+            // Patches of any colour, then the pen's black strokes over them.
             RasterCanvas canvas(QSize(narrowest + random.bounded(widths), lowest + random.bounded(heights)));
-            QImage &image = canvas.pixels();
+            QImage image = canvas.image().copy();
             for (int patch = 0; patch < 6; ++patch) {
-                const QRect r(random.bounded(image.width()), random.bounded(image.height()), 4 + random.bounded(20),
-                              4 + random.bounded(20));
+                const QRect r(random.bounded(image.width()), random.bounded(image.height()),
+                              4 + random.bounded(20), 4 + random.bounded(20));
                 const QRgb colour = colours[random.bounded(4)];
                 for (int y = r.top(); y <= std::min(r.bottom(), image.height() - 1); ++y)
                     for (int x = r.left(); x <= std::min(r.right(), image.width() - 1); ++x)
@@ -266,8 +268,13 @@ private slots:
             for (int stroke = 0; stroke < 4; ++stroke) {
                 canvas.setDrawWidth(1 + random.bounded(round % 4 == 0 ? 30 : 6));
                 canvas.line(QPoint(random.bounded(image.width()), random.bounded(image.height())),
-                            QPoint(random.bounded(image.width()), random.bounded(image.height())), Packed::Black);
+                            QPoint(random.bounded(image.width()), random.bounded(image.height())),
+                            Packed::Black);
             }
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (canvas.point(x, y) == Packed::Black)
+                        image.setPixel(x, y, Packed::toRgb(Packed::Black));
 
             // Shares in sixths, the slow way.
             long long red = 0, green = 0;

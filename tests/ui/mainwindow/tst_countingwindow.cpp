@@ -1,4 +1,5 @@
 #include "support/MainWindowHarness.h"
+#include "support/MainWindowInput.h"
 
 #include "ui/widgets/CanvasView.h"
 #include "ui/widgets/MousePointer.h"
@@ -12,19 +13,16 @@ using namespace mirubena;
 
 namespace {
 
-// A red square and a green square, outlined in black, drawn straight onto the canvas.
-void markTwoSquares(RasterCanvas &canvas)
+// A red square and a green square, outlined in black, traced and marked on
+// the canvas view as a pupil does.
+void markTwoSquares(Form1 &form)
 {
-    auto square = [&](QRect r, PackedColor colour) {
-        canvas.setPoint(r.topLeft());
-        canvas.lineTo(r.topRight());
-        canvas.lineTo(r.bottomRight());
-        canvas.lineTo(r.bottomLeft());
-        canvas.lineTo(r.topLeft());
-        canvas.floodFill(r.center(), colour);
+    auto square = [&](QRect r, Qt::KeyboardModifier colour) {
+        traceSquare(form.Picture1, r);
+        mark(form, r.center() + QPoint(1, 1), colour); // its dot off every grid
     };
-    square(QRect(QPoint(10, 10), QPoint(110, 110)), Packed::Red);
-    square(QRect(QPoint(200, 100), QPoint(400, 350)), Packed::Green);
+    square(QRect(QPoint(10, 10), QPoint(110, 110)), Qt::ShiftModifier);
+    square(QRect(QPoint(200, 100), QPoint(400, 350)), Qt::ControlModifier);
 }
 
 bool stripIsClear(const ProgressStrip *strip)
@@ -70,7 +68,7 @@ private slots:
         QFETCH(QString, red);
         MainWindowHarness h;
         if (marked)
-            markTwoSquares(h.form.Picture1->canvas());
+            markTwoSquares(h.form);
         h.form.Text3->setText(QStringLiteral("5.0"));
         const QImage before = h.form.Picture1->canvas().image();
 

@@ -1,4 +1,5 @@
 #include "support/MainWindowHarness.h"
+#include "support/MouseInput.h"
 
 #include "core/results/ResultsList.h"
 #include "ui/results/Form3.h"
@@ -31,7 +32,7 @@ private slots:
         QImage picture(40, 40, QImage::Format_RGB32);
         picture.fill(Qt::blue);
         h.form.setPicture(picture, QStringLiteral("leaf.jpg"));
-        h.form.Picture1->canvas().setPoint(QPoint(5, 5));
+        QTest::mouseClick(h.form.Picture1, Qt::LeftButton, {}, surfacePoint(5, 5));
         h.form.Text2->setText(QStringLiteral("5"));
         h.form.Text4->setText(QStringLiteral("5"));
         QTest::mouseClick(h.form.Command8, Qt::LeftButton);
