@@ -208,18 +208,20 @@ private slots:
         QVERIFY(qRed(shown.pixel(surfacePoint(210, 50))) > 200);
     }
 
-    // The leak's hint stands beside the click at any zoom.
-    void theLeakHintIsBesideTheClickAtFourTimes()
+    // At any zoom the leak's hint lies off the canvas, where the gap may be,
+    // close to the view and whole inside the window.
+    void theLeakHintStaysOffTheCanvasAtFourTimes()
     {
         ActiveMainWindow h;
         wheel(h.form.Picture1, QPoint(199, 99), 4);
         mark(h.form, QPoint(300, 300), Qt::ShiftModifier); // nothing traced: fills to the edge
         Balloon *balloon = h.form.hintBalloon();
         QTRY_VERIFY(balloon->isVisible());
-        const QRect clicked(h.form.Picture1->mapTo(&h.form, surfacePoint(300, 300)), QSize(1, 1));
-        QVERIFY(!balloon->geometry().intersects(clicked));
-        QVERIFY2(BalloonPlacement::gapBetween(balloon->geometry(), clicked) < 40,
-                 qPrintable(QString::number(BalloonPlacement::gapBetween(balloon->geometry(), clicked))));
+        const QRect view = BalloonPlacement::inWindow(h.form.Picture1);
+        QVERIFY(!balloon->geometry().intersects(view));
+        QVERIFY(h.form.rect().contains(balloon->geometry()));
+        QVERIFY2(BalloonPlacement::gapBetween(balloon->geometry(), view) < 80,
+                 qPrintable(QString::number(BalloonPlacement::gapBetween(balloon->geometry(), view))));
     }
 
     void aNewMeasurementStartsAtOneTimes_data()
