@@ -13,8 +13,10 @@ struct Measured
     double percent;
 };
 
-// The accuracy program's figures for a hand tracing on the edge.
-constexpr Measured Table[] = {{1.0, 2.6}, {1.4, 1.7}, {2.0, 1.0}, {4.0, 0.46}, {8.0, 0.40}};
+// The accuracy program's spread of the corrected area for its real hand
+// (pen 1; the pen's width barely changes it), in percent, at the zooms it
+// traces at. Beyond 4× the canvas's own pixels set the limit.
+constexpr Measured Table[] = {{1.0, 0.95}, {2.0, 0.40}, {4.0, 0.68}};
 
 } // namespace
 

@@ -15,15 +15,14 @@ private slots:
     {
         QTest::addColumn<double>("zoom");
         QTest::addColumn<double>("percent");
-        QTest::newRow("1x") << 1.0 << 2.6;
-        QTest::newRow("1.4x") << 1.4 << 1.7;
-        QTest::newRow("2x") << 2.0 << 1.0;
-        QTest::newRow("4x") << 4.0 << 0.46;
-        QTest::newRow("8x") << 8.0 << 0.40;
+        QTest::newRow("1x") << 1.0 << 0.95;
+        QTest::newRow("2x") << 2.0 << 0.40;
+        QTest::newRow("4x") << 4.0 << 0.68;
         // Half-way between 2x and 4x on a log scale: half-way between the figures.
-        QTest::newRow("2.83x") << 2.0 * std::sqrt(2.0) << 0.73;
-        QTest::newRow("below 1x: as at 1x") << 0.5 << 2.6;
-        QTest::newRow("beyond 8x: as at 8x") << 16.0 << 0.40;
+        QTest::newRow("2.83x") << 2.0 * std::sqrt(2.0) << 0.54;
+        QTest::newRow("1.5x, a fitted window's scale between") << 1.5 << 0.95 - 0.55 * std::log(1.5) / std::log(2.0);
+        QTest::newRow("below 1x: as at 1x") << 0.5 << 0.95;
+        QTest::newRow("beyond 4x: as at 4x") << 8.0 << 0.68;
     }
     void spread()
     {

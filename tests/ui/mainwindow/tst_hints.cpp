@@ -134,7 +134,7 @@ private slots:
         // says which figure to write down, the second how much careful
         // tracing moves it at the views' size.
         const QString explanation =
-            QStringLiteral("ノートに書く面積は 40.0ｃｍ2 です。\nなぞり方で 3 % ぐらい かわります。\n"
+            QStringLiteral("ノートに書く面積は 40.0ｃｍ2 です。\nなぞり方で 1 % ぐらい かわります。\n"
                            "線のまん中をふちにした面積: 40.0ｃｍ2\n点の数から求めた面積: 42.9ｃｍ2\n"
                            "ちがい: 7.2 %\nこのちがいは、");
         QCOMPARE(h.form.Text3->toolTip(),
