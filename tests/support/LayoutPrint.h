@@ -10,8 +10,8 @@
 #include "ui/widgets/SurfaceView.h"
 
 #include <QLabel>
-#include <QListView>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 
 #include <QPoint>

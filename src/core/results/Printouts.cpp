@@ -72,8 +72,12 @@ QString printoutTitle(Printout printout)
 PrintJob printoutJob(Printout printout, const QStringList &rows, const TableSheet &sheet)
 {
     if (printout == Printout::List)
-        return [&rows](QPainter &painter, const NewPage &newPage) { return drawResultsList(painter, rows, newPage); };
-    return [&sheet](QPainter &painter, const NewPage &newPage) { return drawTableSheet(painter, sheet, newPage); };
+        return [&rows](QPainter &painter, const NewPage &newPage) {
+            return drawResultsList(painter, rows, newPage);
+        };
+    return [&sheet](QPainter &painter, const NewPage &newPage) {
+        return drawTableSheet(painter, sheet, newPage);
+    };
 }
 
 } // namespace mirubena

@@ -94,18 +94,18 @@ private slots:
         QTest::addColumn<QRect>("changed"); // the region's bounding box, as the view repaints it
 
         const QStringList box{"........", ".#####..", ".#...#..", ".#...#..", ".#####..", "........"};
-        QTest::newRow("seeded on black changes nothing") << box << QPoint(1, 1) << int(Packed::Red) << box
-            << QRect();
-        QTest::newRow("seeded outside the canvas") << box << QPoint(-1, 3) << int(Packed::Red) << box
-            << QRect();
+        QTest::newRow("seeded on black changes nothing")
+            << box << QPoint(1, 1) << int(Packed::Red) << box << QRect();
+        QTest::newRow("seeded outside the canvas")
+            << box << QPoint(-1, 3) << int(Packed::Red) << box << QRect();
         // Past the right or bottom edge: a wrong bound would wrap into the
         // next row, or on the last row write past the image.
-        QTest::newRow("seeded one past the right edge") << box << QPoint(8, 2) << int(Packed::Red) << box
-            << QRect();
-        QTest::newRow("seeded one past the bottom edge") << box << QPoint(3, 6) << int(Packed::Red) << box
-            << QRect();
-        QTest::newRow("seeded one past the bottom right corner") << box << QPoint(8, 5) << int(Packed::Red)
-            << box << QRect();
+        QTest::newRow("seeded one past the right edge")
+            << box << QPoint(8, 2) << int(Packed::Red) << box << QRect();
+        QTest::newRow("seeded one past the bottom edge")
+            << box << QPoint(3, 6) << int(Packed::Red) << box << QRect();
+        QTest::newRow("seeded one past the bottom right corner")
+            << box << QPoint(8, 5) << int(Packed::Red) << box << QRect();
         QTest::newRow("inside paints exactly the inside")
             << box << QPoint(3, 2) << int(Packed::Red)
             << QStringList{"........", ".#####..", ".#rrr#..", ".#rrr#..", ".#####..", "........"}
@@ -116,20 +116,18 @@ private slots:
             << QRect(0, 0, 8, 6);
         QTest::newRow("green over red turns the whole region green")
             << QStringList{"#####", "#rr.#", "#r.r#", "#####"} << QPoint(1, 1) << int(Packed::Green)
-            << QStringList{"#####", "#ggg#", "#ggg#", "#####"}
-            << QRect(1, 1, 3, 2);
+            << QStringList{"#####", "#ggg#", "#ggg#", "#####"} << QRect(1, 1, 3, 2);
         QTest::newRow("refilling with the same colour walks through it")
             << QStringList{"#####", "#r.r#", "#rrr#", "#####"} << QPoint(1, 1) << int(Packed::Red)
-            << QStringList{"#####", "#rrr#", "#rrr#", "#####"}
-            << QRect(1, 1, 3, 2);
+            << QStringList{"#####", "#rrr#", "#rrr#", "#####"} << QRect(1, 1, 3, 2);
         QTest::newRow("diagonal-only outline holds")
             << QStringList{"...#...", "..#.#..", ".#...#.", "#.....#", ".#...#.", "..#.#..", "...#..."}
             << QPoint(3, 3) << int(Packed::Red)
             << QStringList{"...#...", "..#r#..", ".#rrr#.", "#rrrrr#", ".#rrr#.", "..#r#..", "...#..."}
             << QRect(1, 1, 5, 5);
-        QTest::newRow("one-pixel region") << QStringList{"###", "#.#", "###"} << QPoint(1, 1)
-                                          << int(Packed::Green) << QStringList{"###", "#g#", "###"}
-            << QRect(1, 1, 1, 1);
+        QTest::newRow("one-pixel region")
+            << QStringList{"###", "#.#", "###"} << QPoint(1, 1) << int(Packed::Green)
+            << QStringList{"###", "#g#", "###"} << QRect(1, 1, 1, 1);
         QTest::newRow("spiral reaches round every turn")
             << QStringList{"#########", "#.......#", "#.#####.#", "#.#...#.#", "#.#.#.#.#",
                            "#.#.#...#", "#.#.#####", "#.#......", "#########"}

@@ -105,9 +105,8 @@ private slots:
     void mountedDrives()
     {
         using ChooserPaths::Volume;
-        const QList<Volume> volumes{{"/", "root"},          {"/run/media/u/STICK", "STICK"},
-                                    {"/boot/efi", ""},      {"/media/usb", ""},
-                                    {"/mnt/data", "データ"}, {"/media", ""}};
+        const QList<Volume> volumes{{"/", "root"},      {"/run/media/u/STICK", "STICK"}, {"/boot/efi", ""},
+                                    {"/media/usb", ""}, {"/mnt/data", "データ"},         {"/media", ""}};
         const QList<ChooserFileSystem::Drive> drives = ChooserPaths::mountedDrives(volumes);
         const QStringList roots{"/", "/media/usb", "/mnt/data", "/run/media/u/STICK"};
         const QStringList labels{"/", "/media/usb [usb]", QStringLiteral("/mnt/data [データ]"),
@@ -137,10 +136,14 @@ private slots:
         QTest::addColumn<int>("drive");
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("opens");
-        QTest::newRow("the drive holding the current folder") << 1 << "/media/usb/pics/" << "/media/usb/pics";
-        QTest::newRow("another drive") << 0 << "/media/usb/pics" << "/";
-        QTest::newRow("a drive letter") << 2 << "/home/u" << "C:/";
-        QTest::newRow("current folder unknown") << 1 << "" << "/media/usb";
+        QTest::newRow("the drive holding the current folder") << 1 << "/media/usb/pics/"
+                                                              << "/media/usb/pics";
+        QTest::newRow("another drive") << 0 << "/media/usb/pics"
+                                       << "/";
+        QTest::newRow("a drive letter") << 2 << "/home/u"
+                                        << "C:/";
+        QTest::newRow("current folder unknown") << 1 << ""
+                                                << "/media/usb";
     }
     void directoryOnDrive()
     {
@@ -173,8 +176,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("sorted");
-        QTest::newRow("case does not order")
-            << QStringList{"b.bmp", "C.jpg", "a.jpg", "B2.bmp"} << QStringList{"a.jpg", "b.bmp", "B2.bmp", "C.jpg"};
+        QTest::newRow("case does not order") << QStringList{"b.bmp", "C.jpg", "a.jpg", "B2.bmp"}
+                                             << QStringList{"a.jpg", "b.bmp", "B2.bmp", "C.jpg"};
         QTest::newRow("equal but for case: code order") << QStringList{"leaf.BMP", "Leaf.bmp", "leaf.bmp"}
                                                         << QStringList{"Leaf.bmp", "leaf.BMP", "leaf.bmp"};
         QTest::newRow("empty") << QStringList{} << QStringList{};

@@ -385,8 +385,9 @@ private slots:
             const GoneFolder gone(currentFolder);
             QVERIFY(gone.isValid());
             // As the results window names it: the data folder, then the file.
-            const QString dataFile = currentFolder ? QDir(QDir::currentPath()).filePath(QStringLiteral("Zelk.dat"))
-                                                   : gone.filePath(QStringLiteral("Zelk.dat"));
+            const QString dataFile = currentFolder
+                                         ? QDir(QDir::currentPath()).filePath(QStringLiteral("Zelk.dat"))
+                                         : gone.filePath(QStringLiteral("Zelk.dat"));
             saved = DataFile::append(dataFile, {Example});
             loaded = DataFile::load(dataFile);
         }

@@ -104,10 +104,10 @@ private slots:
         QTest::newRow("emoji, a surrogate pair") << QStringLiteral("a😀b") << QByteArray("a?b\r\n");
         QTest::newRow("lone high surrogate keeps the next letter")
             << (QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b")) << QByteArray("a?b\r\n");
-        QTest::newRow("lone surrogate at the end") << (QStringLiteral("葉") + QChar(0xD83D))
-                                                   << QByteArray::fromHex("9774") + "?\r\n";
-        QTest::newRow("no-break space") << (QStringLiteral("1") + QChar(0x00A0) + QStringLiteral("2"))
-                                        << QByteArray("1?2\r\n");
+        QTest::newRow("lone surrogate at the end")
+            << (QStringLiteral("葉") + QChar(0xD83D)) << QByteArray::fromHex("9774") + "?\r\n";
+        QTest::newRow("no-break space")
+            << (QStringLiteral("1") + QChar(0x00A0) + QStringLiteral("2")) << QByteArray("1?2\r\n");
     }
 
     void charactersWithoutCode()
@@ -128,10 +128,14 @@ private slots:
         QTest::addColumn<QString>("row");
         const QChar bad = QChar::ReplacementCharacter;
         QTest::newRow("lead byte cut off at the end") << QByteArray("ab\x88") << (QStringLiteral("ab") + bad);
-        QTest::newRow("lead byte before a control") << QByteArray("\x81\x09x") << (QString(bad) + QStringLiteral("x"));
-        QTest::newRow("undefined single byte") << QByteArray("\xfd" "a") << (QString(bad) + QStringLiteral("a"));
+        QTest::newRow("lead byte before a control")
+            << QByteArray("\x81\x09x") << (QString(bad) + QStringLiteral("x"));
+        QTest::newRow("undefined single byte") << QByteArray("\xfd"
+                                                             "a")
+                                               << (QString(bad) + QStringLiteral("a"));
         QTest::newRow("unassigned pair beside a kanji")
-            << (QByteArray("\x85\x40") + QByteArray::fromHex("9774")) << (QString(bad) + QStringLiteral("葉"));
+            << (QByteArray("\x85\x40") + QByteArray::fromHex("9774"))
+            << (QString(bad) + QStringLiteral("葉"));
     }
 
     void bytesWithoutCode()

@@ -2,8 +2,8 @@
 #include "support/TestPictures.h"
 
 #include "ui/chooser/Form2.h"
-#include "ui/widgets/MousePointer.h"
 #include "ui/widgets/LoadView.h"
+#include "ui/widgets/MousePointer.h"
 
 #include <QComboBox>
 #include <QDir>
