@@ -28,12 +28,14 @@ quint32 u32(const QByteArray &bytes, int at)
 }
 
 // Follows the runs of an RLE8 or RLE4 picture fed in pieces, to its end
-// code or past its last row.
+// code or past its last row, and notes whether the runs leave any pixel
+// unwritten: a row ended early, a jump, or the end code before the last row.
 class RunWalk
 {
 public:
-    RunWalk(bool fourBit, int rows)
+    RunWalk(bool fourBit, int columns, int rows)
         : m_fourBit(fourBit)
+        , m_columns(columns)
         , m_rows(rows)
     {
     }
@@ -49,15 +51,20 @@ public:
             case State::Code: {
                 const uchar code = *p++;
                 m_state = State::Count;
-                if (m_count != 0)
-                    break; // a run of one colour
-                if (code == 0)
-                    nextRows(1); // end of the row
-                else if (code == 1)
-                    m_whole = true; // end of the picture
-                else if (code == 2)
+                if (m_count != 0) { // a run of one colour
+                    m_column += m_count;
+                    break;
+                }
+                if (code == 0) { // end of the row
+                    m_gaps |= m_column < m_columns;
+                    nextRows(1);
+                } else if (code == 1) { // end of the picture
+                    m_gaps |= m_row < m_rows - 1 || (m_row == m_rows - 1 && m_column < m_columns);
+                    m_whole = true;
+                } else if (code == 2) {
                     m_state = State::DeltaX;
-                else { // pixels stored as they are, padded to two bytes
+                } else { // pixels stored as they are, padded to two bytes
+                    m_column += code;
                     m_skip = m_fourBit ? (code + 1) / 2 : code;
                     m_skip += m_skip & 1;
                     m_state = State::Skip;
@@ -65,11 +72,15 @@ public:
                 break;
             }
             case State::DeltaX:
-                ++p;
+                m_gaps |= *p != 0;
+                m_column += *p++;
                 m_state = State::DeltaY;
                 break;
             case State::DeltaY:
-                nextRows(*p++);
+                m_gaps |= *p != 0;
+                m_row += *p++;
+                if (m_row >= m_rows)
+                    m_whole = true;
                 m_state = State::Count;
                 break;
             case State::Skip: {
@@ -84,31 +95,37 @@ public:
         }
     }
     bool whole() const { return m_whole; }
+    bool gaps() const { return m_gaps; }
 
 private:
     void nextRows(int rows)
     {
         m_row += rows;
+        m_column = 0;
         if (m_row >= m_rows)
             m_whole = true;
     }
 
     enum class State { Count, Code, DeltaX, DeltaY, Skip };
     bool m_fourBit;
+    qint64 m_columns;
     int m_rows;
     State m_state = State::Count;
     uchar m_count = 0;
     qint64 m_skip = 0;
     int m_row = 0;
+    qint64 m_column = 0;
     bool m_whole = false;
+    bool m_gaps = false;
 };
 
-bool runsReachTheirEnd(QIODevice &device, qint64 dataStart, bool fourBit, int rows)
+// Walks the runs from the data's start; the device is left where it was.
+RunWalk walkRuns(QIODevice &device, qint64 dataStart, bool fourBit, QSize size)
 {
+    RunWalk walk(fourBit, size.width(), size.height());
     const qint64 start = device.pos();
     if (!device.seek(start + dataStart))
-        return false;
-    RunWalk walk(fourBit, rows);
+        return walk;
     uchar piece[FilePieceBytes];
     while (!walk.whole()) {
         const qint64 got = device.read(reinterpret_cast<char *>(piece), sizeof piece);
@@ -117,7 +134,7 @@ bool runsReachTheirEnd(QIODevice &device, qint64 dataStart, bool fourBit, int ro
         walk.feed(piece, piece + got);
     }
     device.seek(start);
-    return walk.whole();
+    return walk;
 }
 
 } // namespace
@@ -170,8 +187,11 @@ BitmapFacts inspectBitmap(QIODevice &device)
     const qint64 available = device.size() - device.pos();
     if ((compression == Rle8 && bitsPerPixel == 8) || (compression == Rle4 && bitsPerPixel == 4)) {
         // Runs are stored bottom up only; a reader refuses them otherwise.
-        if (!topDown)
-            bitmap.endsEarly = !runsReachTheirEnd(device, offset, compression == Rle4, bitmap.size.height());
+        if (!topDown) {
+            const RunWalk walk = walkRuns(device, offset, compression == Rle4, bitmap.size);
+            bitmap.endsEarly = !walk.whole();
+            bitmap.leavesPixelsOut = walk.gaps();
+        }
         return bitmap;
     }
     if (compression != Uncompressed && compression != BitFields && compression != AlphaBitFields)

@@ -16,6 +16,9 @@ struct BitmapFacts
     QSize size;             // invalid when the bytes are no bitmap or give no size
     bool endsEarly = false; // the pixel data stops before the picture is whole
     bool noPalette = false; // indexed colours, and not one palette entry in the file
+    // Compressed runs that end a row early, jump, or end the picture before
+    // its last row: Qt leaves those pixels unwritten, whatever memory held.
+    bool leavesPixelsOut = false;
 };
 
 // Reads the header at the device's position by its kind (the OS/2 core

@@ -36,6 +36,23 @@ bool isBitmap(const QByteArray &format)
     return format == "bmp" || format == "dib";
 }
 
+// Qt looks an indexed pixel's colour up in the palette unchecked: a pixel
+// naming a colour past the palette's end would read beyond it.
+bool coloursInPalette(const QImage &image)
+{
+    if (image.format() != QImage::Format_Indexed8)
+        return true;
+    const int colours = image.colorCount();
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *row = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            if (row[x] >= colours)
+                return false;
+        }
+    }
+    return true;
+}
+
 // Windows shows a bitmap by its colours and ignores the fourth byte of its
 // pixels, which many programs leave at zero; a transparent picture of
 // another format is laid on white, the colour of the page it was drawn for.
@@ -168,7 +185,7 @@ Outcome<QImage> read(QIODevice *device, QSize decodedSize, const QString &fileNa
         return failure(PictureProblem::TooLarge, fileName);
     if (bitmap.endsEarly)
         return failure(PictureProblem::EndsEarly, fileName);
-    if (bitmap.noPalette)
+    if (bitmap.noPalette || bitmap.leavesPixelsOut)
         return failure(PictureProblem::Damaged, fileName);
 
     QImageReader reader(device);
@@ -199,6 +216,8 @@ Outcome<QImage> read(QIODevice *device, QSize decodedSize, const QString &fileNa
         return failure(reader.error() == QImageReader::UnsupportedFormatError ? PictureProblem::NotPicture
                                                                               : PictureProblem::Damaged,
                        fileName);
+    if (!coloursInPalette(image))
+        return failure(PictureProblem::Damaged, fileName);
     image = opaque(image, bitmapFormat);
     if (decodedSize.isValid() && image.size() != decodedSize)
         image = image.scaled(decodedSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

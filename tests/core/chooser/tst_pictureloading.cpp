@@ -270,6 +270,20 @@ private slots:
         QTest::newRow("4-bit bitmap with an empty palette")
             << bitmapFile(infoHeader(4, 2, 4, 0), {}, QByteArray("\x01\x10\0\0\x10\x01\0\0", 8))
             << QStringLiteral("は画像として読み込めません（ファイルが壊れています）");
+        // Runs that leave pixels unwritten: Qt shows whatever memory held there.
+        const QString damaged = QStringLiteral("は画像として読み込めません（ファイルが壊れています）");
+        QTest::newRow("RLE8 bitmap whose end code comes after two of four rows")
+            << bitmapFile(infoHeader(8, 4, 8, 1, 2), redAndBlueEntries,
+                          QByteArray("\x04\x00\x04\x01\x00\x00\x04\x00\x04\x01\x00\x00\x00\x01", 14))
+            << damaged;
+        QTest::newRow("RLE8 bitmap whose row ends after half its pixels")
+            << rleHalves(4, QByteArray("\x04\x00", 2)) << damaged;
+        QTest::newRow("RLE8 bitmap that jumps over pixels")
+            << rleHalves(2, QByteArray("\x04\x00\x00\x02\x04\x00", 6)) << damaged;
+        // 8-bit pixels 0 and 5 beside a palette of two colours.
+        QTest::newRow("8-bit bitmap naming a colour past its palette")
+            << bitmapFile(infoHeader(4, 1, 8, 0, 2), redAndBlueEntries, QByteArray("\x00\x05\x00\x00", 4))
+            << damaged;
         QTest::newRow("JPEG cut inside its picture data")
             << halvesJpeg(QSize(64, 64)).chopped(20) << endsEarly;
         // A PNG's signature and nothing of the picture after it.
