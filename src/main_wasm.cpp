@@ -1,6 +1,7 @@
 #include "ui/mainwindow/Form1.h"
 #include "ui/system/WebEnvironment.h"
 #include "ui/system/WebStorage.h"
+#include "ui/system/WindowPlaces.h"
 #include "ui/widgets/UiStyle.h"
 
 #include <QApplication>
@@ -14,6 +15,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mirubena"));
+
+    WindowPlaces places;
+    app.installEventFilter(&places);
 
     const bool fontCame = WebStorage::fetchFont();
     const bool stored = WebStorage::open();
