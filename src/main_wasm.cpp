@@ -31,7 +31,8 @@ int main(int argc, char *argv[])
     if (!fontCame)
         environment.showMessage(&form, QStringLiteral("文字の形（フォント）を読み込めませんでした"));
     if (!stored)
-        environment.showMessage(&form, QStringLiteral("このブラウザーにはデータを残せません。"
-                                                      "データ保存のたびにダウンロードされる Zelk.dat を残して下さい"));
+        environment.showMessage(
+            &form, QStringLiteral("このブラウザーにはデータを残せません。"
+                                  "データ保存のたびにダウンロードされる Zelk.dat を残して下さい"));
     return app.exec();
 }

@@ -64,5 +64,6 @@ cmake --preset web
 cmake --build --preset web
 
 # The site in the browser: loading, the picture picker, a whole measurement,
-# the stored and downloaded data file, a reload (Debian's python3-websocket).
+# the stored and downloaded data file, a reload, the printout as a PDF
+# (Debian's python3-websocket).
 /usr/bin/python3 "$here/tests/web/site_test.py" "$build/site" "$build"

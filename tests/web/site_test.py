@@ -317,7 +317,12 @@ check(count == '10800', f'specimen count {count} is not 10800')
 # A reload keeps the file; データ読み込み reads the record back into the list.
 main, _, _ = load_page()
 check(stored_data_file() == data.hex(), 'the stored Zelk.dat did not outlive the reload')
-click(*centre(main, 'Command4'))   # the results window
+results = None
+for _ in range(3):   # the first click can come before the page takes input
+    click(*centre(main, 'Command4'))   # the results window
+    if js('!!(globalThis.mirubenaWindows["測定結果"] && mirubenaWindows["測定結果"].shown)'):
+        break
+    time.sleep(2)
 results = window('測定結果')
 time.sleep(0.5)
 screenshot('web-reloaded.png')
@@ -328,6 +333,36 @@ screenshot('web-read-back.png')
 # The list shows the record: it no longer looks as the empty list did.
 check(area_shot(results['controls']['List1']) != empty_list, 'データ読み込み showed nothing after the reload')
 print('stored record read back after the reload')
+
+# リスト印刷: the list drawn as a PDF, shown in a new tab for the browser's
+# print button (or downloaded where the tab is blocked), with the Japanese
+# font embedded.
+browser_tools.call('Target.setDiscoverTargets', discover=True)
+browser_tools.events.clear()
+click(*centre(results, 'Command4'))
+time.sleep(1)
+screenshot('web-printed.png')
+tab = None
+deadline = time.time() + 20
+while time.time() < deadline and tab is None:
+    for kind in ('Target.targetCreated', 'Target.targetInfoChanged'):
+        created = browser_tools.event(kind, 0.5)
+        if created and created['targetInfo']['url'].startswith('blob:'):
+            tab = created['targetInfo']['url']
+    pdfs = list(downloads.glob('*.pdf'))
+    if pdfs:
+        break
+if tab:
+    pdf = bytes.fromhex(js(f'''fetch({json.dumps(tab)}).then(r => r.arrayBuffer()).then(b =>
+        Array.from(new Uint8Array(b), x => x.toString(16).padStart(2, '0')).join(''))'''))
+    print('リスト印刷 opened the PDF in a new tab')
+else:
+    check(pdfs, 'リスト印刷 gave neither a tab nor a download: ' + json.dumps([e['method'] + ' ' + str(e['params'])[:200] for e in browser_tools.events]))
+    pdf = pdfs[0].read_bytes()
+    print('リスト印刷 downloaded ' + pdfs[0].name)
+(output / 'web-list.pdf').write_bytes(pdf)
+check(pdf.startswith(b'%PDF'), 'the printout is no PDF')
+check(b'FontFile2' in pdf, 'the PDF has no embedded font')
 # The figures the README gives: the first load as a server sends it
 # compressed (gzip -9), and how soon the window shows.
 compressed = sum(len(gzip.compress(path.read_bytes(), 9)) for path in site.iterdir() if path.is_file()

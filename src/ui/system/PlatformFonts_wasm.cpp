@@ -14,8 +14,8 @@ namespace mirubena::PlatformFonts {
 // the program's characters, and it stands in for every Japanese family.
 void registerAliases(const QStringList &families)
 {
-    static const QStringList bundled =
-        QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(QString::fromLatin1(WebStorage::FontFile)));
+    static const QStringList bundled = QFontDatabase::applicationFontFamilies(
+        QFontDatabase::addApplicationFont(QString::fromLatin1(WebStorage::FontFile)));
     if (bundled.isEmpty())
         return;
     for (const QString &family : families)

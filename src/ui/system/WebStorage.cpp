@@ -9,6 +9,9 @@ namespace mirubena::WebStorage {
 
 namespace {
 
+// The browser's side is JavaScript, which clang-format would break.
+// clang-format off
+
 // 1 when the folder came back from IndexedDB, 0 when only memory holds it.
 EM_ASYNC_JS(int, mountStoredFolder, (const char *folder), {
     const path = UTF8ToString(folder);
@@ -47,6 +50,8 @@ EM_JS(int, openPdfTab, (const char *bytes, int size), {
     const opened = window.open(URL.createObjectURL(blob), '_blank');
     return opened ? 1 : 0;
 });
+
+// clang-format on
 
 } // namespace
 

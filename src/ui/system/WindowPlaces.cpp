@@ -9,6 +9,7 @@ namespace mirubena {
 
 namespace {
 
+// clang-format off: JavaScript
 EM_JS(void, tellPlace, (const char *caption, int x, int y, int width, int height, int shown), {
     globalThis.mirubenaWindows = globalThis.mirubenaWindows || {};
     const place = globalThis.mirubenaWindows[UTF8ToString(caption)] || {controls : {}};
@@ -20,6 +21,7 @@ EM_JS(void, tellControl, (const char *caption, const char *name, int x, int y, i
     const place = globalThis.mirubenaWindows[UTF8ToString(caption)];
     place.controls[UTF8ToString(name)] = {x : x, y : y, width : width, height : height};
 });
+// clang-format on
 
 // The window and its named controls, on the canvas.
 void tell(QWidget *window, bool shown)
