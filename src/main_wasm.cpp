@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QGuiApplication>
+#include <QScreen>
 
 using namespace mirubena;
 
@@ -27,7 +29,13 @@ int main(int argc, char *argv[])
     if (fontCame)
         QApplication::setFont(UiStyle::uiFont(UiStyle::PGothic, 9, 0));
     Form1 form(environment);
-    form.show();
+    // A page smaller than the window (a Chromebook's or an iPad's browser)
+    // gets the window maximised, which fits the whole layout to the page.
+    const QSize page = QGuiApplication::primaryScreen()->availableSize();
+    if (page.width() < form.frameGeometry().width() || page.height() < form.frameGeometry().height())
+        form.showMaximized();
+    else
+        form.show();
     if (!fontCame)
         environment.showMessage(&form, QStringLiteral("文字の形（フォント）を読み込めませんでした"));
     if (!stored)

@@ -8,13 +8,16 @@ and downloads it, both holding the same code page 932 bytes; after a reload,
 データ読み込み reads the stored record back. Screenshots and the measured
 figures (transfer size, start time) go to the output folder.
     site_test.py SITE_FOLDER OUTPUT_FOLDER"""
+import atexit
 import base64
 import functools
 import gzip
 import http.server
 import json
+import os
 import pathlib
 import shutil
+import signal
 import struct
 import subprocess
 import sys
@@ -82,13 +85,21 @@ chromium = subprocess.Popen(
      '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
      '--user-data-dir=' + str(profile), '--remote-debugging-address=127.0.0.1', '--remote-debugging-port=0',
      '--window-size=1280,900', 'about:blank'],
-    stdout=subprocess.DEVNULL, stderr=open(work / 'chromium.log', 'w'))
+    stdout=subprocess.DEVNULL, stderr=open(work / 'chromium.log', 'w'), start_new_session=True)
 
 
 def stop():
-    chromium.kill()
-    chromium.wait()
-    server.shutdown()
+    if chromium.poll() is None:
+        # Debian's chromium is a wrapper script: the browser is its child,
+        # so the whole process group goes.
+        os.killpg(chromium.pid, signal.SIGKILL)
+        chromium.wait()
+        server.shutdown()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+# Whatever way the test ends, the browser it started ends with it.
+atexit.register(stop)
 
 
 port_file = profile / 'DevToolsActivePort'
@@ -356,6 +367,11 @@ if tab:
     pdf = bytes.fromhex(js(f'''fetch({json.dumps(tab)}).then(r => r.arrayBuffer()).then(b =>
         Array.from(new Uint8Array(b), x => x.toString(16).padStart(2, '0')).join(''))'''))
     print('リスト印刷 opened the PDF in a new tab')
+    # A tab in front keeps the page from drawing: back to the program.
+    for target in json.load(urllib.request.urlopen(f'http://127.0.0.1:{port}/json/list')):
+        if target['url'] == tab:
+            browser_tools.call('Target.closeTarget', targetId=target['id'])
+    page.call('Page.bringToFront')
 else:
     check(pdfs, 'リスト印刷 gave neither a tab nor a download: ' + json.dumps([e['method'] + ' ' + str(e['params'])[:200] for e in browser_tools.events]))
     pdf = pdfs[0].read_bytes()
@@ -363,6 +379,19 @@ else:
 (output / 'web-list.pdf').write_bytes(pdf)
 check(pdf.startswith(b'%PDF'), 'the printout is no PDF')
 check(b'FontFile2' in pdf, 'the PDF has no embedded font')
+# A Chromebook's and an iPad's browser page: the window is maximised to fit,
+# with every control inside the page.
+for device, width, height in (('chromebook', 1366, 650), ('ipad', 1024, 690)):
+    page.call('Emulation.setDeviceMetricsOverride', width=width, height=height, deviceScaleFactor=1, mobile=False)
+    main, _, _ = load_page()
+    screenshot(f'web-{device}.png')
+    outside = [name for name, c in main['controls'].items() if c['width'] > 0 and name.startswith('Command')
+               and not (0 <= c['x'] and 0 <= c['y'] and c['x'] + c['width'] <= width
+                        and c['y'] + c['height'] <= height)]
+    check(not outside, f'on a {width} x {height} page these buttons are off the page: {outside}')
+    print(f'{device} page {width} x {height}: the window fits, {main["width"]} x {main["height"]}')
+page.call('Emulation.clearDeviceMetricsOverride')
+
 # The figures the README gives: the first load as a server sends it
 # compressed (gzip -9), and how soon the window shows.
 compressed = sum(len(gzip.compress(path.read_bytes(), 9)) for path in site.iterdir() if path.is_file()
