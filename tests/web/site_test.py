@@ -272,8 +272,15 @@ for _ in range(3):
     if chooser:
         break
 check(chooser is not None, '読み込み opened no file picker')
+empty_view = area_shot(main['controls']['Image1'])
 page.call('DOM.setFileInputFiles', files=[str(picture)], backendNodeId=chooser['backendNodeId'])
-time.sleep(1.5)
+for _ in range(100):   # until the picture shows in the load view
+    time.sleep(0.2)
+    if area_shot(main['controls']['Image1']) != empty_view:
+        break
+else:
+    fail('the picked picture did not show')
+time.sleep(0.5)
 main = window('ミルベナ')
 screenshot('web-loaded.png')
 
