@@ -6,7 +6,8 @@ the reference square and the leaf are traced and marked with mouse events;
 処理開始 and 計算を実施; データ保存 keeps Zelk.dat in the browser's storage
 and downloads it, both holding the same code page 932 bytes; after a reload,
 データ読み込み reads the stored record back. Screenshots and the measured
-figures (transfer size, start time) go to the output folder.
+figures (transfer size, start time) go to the output folder. The window
+fits a Chromebook's and an iPad's page, and one finger traces.
     site_test.py SITE_FOLDER OUTPUT_FOLDER"""
 import atexit
 import base64
@@ -397,6 +398,26 @@ for device, width, height in (('chromebook', 1366, 650), ('ipad', 1024, 690)):
                         and c['y'] + c['height'] <= height)]
     check(not outside, f'on a {width} x {height} page these buttons are off the page: {outside}')
     print(f'{device} page {width} x {height}: the window fits, {main["width"]} x {main["height"]}')
+
+# One finger traces as the left button does: a stroke on the load view of
+# the iPad-sized page leaves its line on the canvas.
+page.call('Emulation.setDeviceMetricsOverride', width=1024, height=690, deviceScaleFactor=1, mobile=False)
+page.call('Emulation.setTouchEmulationEnabled', enabled=True, maxTouchPoints=5)
+main, _, _ = load_page()
+view, canvas = main['controls']['Image1'], main['controls']['Picture1']
+before = area_shot(canvas)
+finger = [(view['x'] + view['width'] * f // 10, view['y'] + view['height'] * g // 10)
+          for f, g in ((2, 2), (5, 2), (5, 5), (2, 5))]
+page.call('Input.dispatchTouchEvent', type='touchStart', touchPoints=[{'x': finger[0][0], 'y': finger[0][1]}])
+for x, y in finger[1:]:
+    time.sleep(0.1)
+    page.call('Input.dispatchTouchEvent', type='touchMove', touchPoints=[{'x': x, 'y': y}])
+page.call('Input.dispatchTouchEvent', type='touchEnd', touchPoints=[])
+time.sleep(0.5)
+screenshot('web-touch-trace.png')
+check(area_shot(canvas) != before, 'a finger drawn over the load view left no line on the canvas')
+print('one finger traces on the load view')
+page.call('Emulation.setTouchEmulationEnabled', enabled=False)
 page.call('Emulation.clearDeviceMetricsOverride')
 
 # The figures the README gives: the first load as a server sends it
