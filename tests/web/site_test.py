@@ -377,8 +377,11 @@ if tab:
     print('リスト印刷 opened the PDF in a new tab')
     # A tab in front keeps the page from drawing: back to the program.
     for target in json.load(urllib.request.urlopen(f'http://127.0.0.1:{port}/json/list')):
-        if target['url'] == tab:
-            browser_tools.call('Target.closeTarget', targetId=target['id'])
+        if target['url'] == tab and target['type'] == 'page':
+            try:
+                browser_tools.call('Target.closeTarget', targetId=target['id'])
+            except RuntimeError:
+                pass   # the viewer's own frame went with its tab
     page.call('Page.bringToFront')
 else:
     check(pdfs, 'リスト印刷 gave neither a tab nor a download: ' + json.dumps([e['method'] + ' ' + str(e['params'])[:200] for e in browser_tools.events]))
