@@ -37,6 +37,10 @@ downloads.mkdir()
 
 def fail(text):
     print('FAIL: ' + text)
+    try:
+        screenshot('web-failure.png')   # what the page showed at the end
+    except Exception:
+        pass
     sys.exit(1)
 
 
@@ -174,8 +178,6 @@ def wait_for(expression, seconds=60, what=''):
         if value:
             return value
         time.sleep(0.1)
-    screenshot('web-failure.png')
-    stop()
     fail('waited in vain for ' + (what or expression))
 
 
@@ -252,7 +254,14 @@ def load_page():
         return {arrived: Math.max(...entries.map(e => e.responseEnd)), now: performance.now(),
                 transfer: entries.reduce((sum, e) => sum + (e.transferSize || 0), 0)};
     })()''')
-    time.sleep(1)
+    # The page may still move the window as its canvas takes its size: wait
+    # until its place holds still for a second.
+    for _ in range(30):
+        time.sleep(1)
+        now = window('ミルベナ')
+        if now == main:
+            break
+        main = now
     return main, on_screen - started, timing
 
 
@@ -268,6 +277,7 @@ picture.write_bytes(test_picture())
 page.call('Page.setInterceptFileChooserDialog', enabled=True)
 # The first click can come before the page takes input: a few tries.
 for _ in range(3):
+    main = window('ミルベナ')
     click(*centre(main, 'Command7'))
     chooser = page.event('Page.fileChooserOpened', 8)
     if chooser:
@@ -338,6 +348,7 @@ main, _, _ = load_page()
 check(stored_data_file() == data.hex(), 'the stored Zelk.dat did not outlive the reload')
 results = None
 for _ in range(3):   # the first click can come before the page takes input
+    main = window('ミルベナ')
     click(*centre(main, 'Command4'))   # the results window
     if js('!!(globalThis.mirubenaWindows["測定結果"] && mirubenaWindows["測定結果"].shown)'):
         break
