@@ -33,6 +33,8 @@ site, output = pathlib.Path(sys.argv[1]).resolve(), pathlib.Path(sys.argv[2]).re
 work = pathlib.Path(tempfile.mkdtemp(prefix='mirubena-web-'))
 downloads = work / 'downloads'
 downloads.mkdir()
+for old_shot in output.glob('web-*.png'):   # a screenshot is from this run or none
+    old_shot.unlink()
 
 
 def fail(text):
