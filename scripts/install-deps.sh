@@ -25,6 +25,7 @@ elif [ "${1:-}" = "--test" ]; then
         wine wine64               # the Windows tests, and the real window on Xvfb
         nsis                      # the Windows installer (CPack's NSIS generator)
         imagemagick               # screenshots of the real window under Wine (import)
+        emscripten binaryen chromium python3-websocket fonttools  # the web build, its site in headless Chromium over DevTools, the cut font
     )
 fi
 

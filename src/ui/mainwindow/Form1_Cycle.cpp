@@ -1,5 +1,6 @@
 // Starting over: やり直し, next specimen, loading a picture, and the way to the
 // results window.
+#include "core/chooser/PictureLoading.h"
 #include "core/measurement/AreaCalculation.h"
 #include "core/measurement/Measurement.h"
 #include "ui/chooser/Form2.h"
@@ -12,6 +13,7 @@
 #include "ui/widgets/LoadView.h"
 #include "ui/widgets/ProgressStrip.h"
 
+#include <QBuffer>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -58,6 +60,21 @@ void Form1::loadPicture()
 
 void Form1::openChooser()
 {
+    // A device with a picker of its own (a browser's) hands over the file's
+    // bytes, which load as a double-click in the chooser loads a file.
+    const auto chosen = [this](const QByteArray &content, const QString &name) {
+        QBuffer file;
+        file.setData(content);
+        file.open(QIODevice::ReadOnly);
+        const Outcome<QImage> loaded = mirubena::loadPicture(&file, name, Image1->surfaceRect().size());
+        if (!loaded) {
+            m_env.showMessage(this, loaded.message());
+            return;
+        }
+        setPicture(loaded.value(), name);
+    };
+    if (m_env.pickPicture(this, chosen))
+        return;
     QPointer<Form2> chooser = new Form2(
         m_env, [this](const QImage &picture, const QString &name) { setPicture(picture, name); }, this);
     chooser->setPictureSize(m_measurement->canvas().size());

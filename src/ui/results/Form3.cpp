@@ -162,6 +162,7 @@ bool Form3::save(const QStringList &lines, const QList<int> &rowNumbers)
         return false;
     }
     m_list->markSaved();
+    m_env.dataFileSaved(this, dataFilePath());
     if (!saved->replacedRows.isEmpty()) {
         QList<int> rows;
         for (int line : saved->replacedRows)

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 
 class QWidget;
 
@@ -46,6 +47,15 @@ public:
     // How long the progress strip takes to climb after a count, so a pupil
     // can watch it; the count itself is over at once.
     virtual std::chrono::milliseconds countClimbDuration(bool turbo) const = 0;
+
+    // Where the device has a picture picker of its own (a browser's), opens it
+    // and returns true; the chosen file's bytes and name come to `chosen`
+    // later. Elsewhere false: the program's own chooser lists the folders.
+    using PictureChosen = std::function<void(const QByteArray &content, const QString &fileName)>;
+    virtual bool pickPicture(QWidget *, const PictureChosen &) { return false; }
+    // After lines were appended to the data file at `path`: where storage
+    // needs more than the file system (a browser's), it is kept and offered.
+    virtual void dataFileSaved(QWidget *, const QString &) {}
 };
 
 } // namespace mirubena

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The browser part of the test command: builds the program for WebAssembly
+# (build-web/), assembles the site (build-web/site/: the page, the loader,
+# the .js, the .wasm and the cut font) and drives it in Debian's headless
+# Chromium over the DevTools protocol (tests/web/). Qt for the browser comes
+# from the cache the recipe fills (build-qt-wasm.sh beside the team's archive,
+# installed into $qt_cache), else from the team's prebuilt archive beside the
+# clone (../shared/toolchains, its checksum checked before it is unpacked);
+# with neither, it says so in one line and ends without failing, except
+# under CI (CI set), where a missing Qt for the browser fails the run.
+# Configures and builds with the "web" preset of CMakePresets.json.
+#   scripts/web/test.sh [SHARED_FOLDER]
+set -euo pipefail
+here="$(cd "$(dirname "$0")/../.." && pwd)"
+source "$here/scripts/web/qt-location.sh"
+shared=${1:-$here/../shared}
+build=$here/build-web
+unpacked=$here/build-web-qt
+
+if [ -f "$qt_cache/$qt_name/lib/cmake/Qt6/qt.toolchain.cmake" ]; then
+    qt=$qt_cache/$qt_name
+    echo "Qt for the browser from the cache: $qt"
+elif [ -f "$shared/toolchains/$qt_name.tar.xz" ]; then
+    archive=$shared/toolchains/$qt_name.tar.xz
+    qt=$unpacked/$qt_name
+    expected=$(cut -d' ' -f1 "$archive.sha256")
+    if [ "$(cat "$unpacked/sha256" 2>/dev/null)" != "$expected" ] || [ ! -d "$qt" ]; then
+        actual=$(sha256sum "$archive" | cut -d' ' -f1)
+        if [ "$actual" != "$expected" ]; then
+            echo "The checksum of $archive is $actual, not $expected: not unpacked"
+            exit 1
+        fi
+        rm -rf "$unpacked"
+        mkdir -p "$unpacked"
+        tar -xJf "$archive" -C "$unpacked"
+        echo "$expected" >"$unpacked/sha256"
+    fi
+    echo "Qt for the browser from $archive (checksum $expected)"
+else
+    if [ -n "${CI:-}" ]; then
+        echo "FAILED: no Qt for the browser in $qt_cache or $shared/toolchains, and CI needs the web build:" \
+            "the recipe build-qt-wasm.sh (about 15 minutes), installed as $qt_cache/$qt_name"
+        exit 1
+    fi
+    echo "SKIPPED: the web build needs Qt for the browser first: the recipe build-qt-wasm.sh" \
+        "(about 15 minutes), installed as $qt_cache/$qt_name"
+    exit 0
+fi
+
+# Qt's wasm CMake code asks an emsdk for emscripten: the shim inside the tree
+# names Debian's. Debian's emscripten takes acorn from /usr/share/nodejs.
+export EMSDK=$qt/emsdk-debian EMSDK_PYTHON=/usr/bin/python3
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+# A build folder made with another Qt starts afresh: CMake keeps the first
+# toolchain it was given.
+toolchain=$qt/lib/cmake/Qt6/qt.toolchain.cmake
+if [ -f "$build/CMakeCache.txt" ] &&
+    [ "$(sed -n 's/^CMAKE_TOOLCHAIN_FILE:[A-Z]*=//p' "$build/CMakeCache.txt")" != "$toolchain" ]; then
+    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
+export MIRUBENA_QT_WEB=$qt
+cd "$here"
+cmake --preset web
+cmake --build --preset web
+
+# The site in the browser: loading, the picture picker, a whole measurement,
+# the stored and downloaded data file, a reload, the printout as a PDF
+# (Debian's python3-websocket).
+/usr/bin/python3 "$here/tests/web/site_test.py" "$build/site" "$build"

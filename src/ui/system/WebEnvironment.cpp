@@ -1,0 +1,41 @@
+#include "ui/system/WebEnvironment.h"
+
+#include "ui/system/WebStorage.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace mirubena {
+
+PrinterPort &WebEnvironment::printer()
+{
+    return m_printer;
+}
+
+bool WebEnvironment::pickPicture(QWidget *, const PictureChosen &chosen)
+{
+    QFileDialog::getOpenFileContent(QStringLiteral("画像 (*.jpg *.jpeg *.bmp *.png *.gif)"),
+                                    [chosen](const QString &fileName, const QByteArray &content) {
+                                        if (!fileName.isEmpty()) // nothing chosen
+                                            chosen(content, QFileInfo(fileName).fileName());
+                                    });
+    return true;
+}
+
+// The appended file goes to the browser's storage, and the whole of it is
+// offered as a download so a teacher can collect it. A storage that refuses
+// (full, or private browsing) is told; the download still holds every line.
+void WebEnvironment::dataFileSaved(QWidget *parent, const QString &path)
+{
+    const QString refused = WebStorage::keep();
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        WebStorage::download(file.readAll(), QFileInfo(path).fileName());
+    if (!refused.isEmpty())
+        showMessage(parent, QStringLiteral("ブラウザの保存領域に %1 を保存できませんでした（%2）。"
+                                           "ダウンロードした %1 を残して下さい")
+                                .arg(QFileInfo(path).fileName(), refused));
+}
+
+} // namespace mirubena

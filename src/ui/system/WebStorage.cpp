@@ -1,0 +1,88 @@
+#include "ui/system/WebStorage.h"
+
+#include <QDir>
+#include <QFileDialog>
+
+#include <emscripten.h>
+
+namespace mirubena::WebStorage {
+
+namespace {
+
+// The browser's side is JavaScript, which clang-format would break.
+// clang-format off
+
+// 1 when the folder came back from IndexedDB, 0 when only memory holds it.
+EM_ASYNC_JS(int, mountStoredFolder, (const char *folder), {
+    const path = UTF8ToString(folder);
+    try {
+        FS.mkdir(path);
+        FS.mount(IDBFS, {}, path);
+    } catch (e) {
+        return 0;
+    }
+    return await new Promise(done => FS.syncfs(true, error => done(error ? 0 : 1)));
+});
+
+EM_ASYNC_JS(int, fetchFile, (const char *url, const char *path), {
+    try {
+        const response = await fetch(UTF8ToString(url));
+        if (!response.ok)
+            return 0;
+        const bytes = new Uint8Array(await response.arrayBuffer());
+        const target = UTF8ToString(path);
+        FS.mkdirTree(target.substring(0, target.lastIndexOf('/')));
+        FS.writeFile(target, bytes);
+        return 1;
+    } catch (e) {
+        return 0;
+    }
+});
+
+// The error's text, or "" once IndexedDB holds the folder.
+EM_ASYNC_JS(char *, syncStoredFolder, (), {
+    const said = await new Promise(done => FS.syncfs(false, error => done(error ? String(error.message || error.name || error) : "")));
+    return allocateUTF8(said);
+});
+
+EM_JS(int, openPdfTab, (const char *bytes, int size), {
+    const blob = new Blob([HEAPU8.slice(bytes, bytes + size)], {type : 'application/pdf'});
+    const opened = window.open(URL.createObjectURL(blob), '_blank');
+    return opened ? 1 : 0;
+});
+
+// clang-format on
+
+} // namespace
+
+bool open()
+{
+    const bool stored = mountStoredFolder(Folder) == 1;
+    QDir::setCurrent(QString::fromLatin1(Folder));
+    return stored;
+}
+
+bool fetchFont()
+{
+    return fetchFile(FontUrl, FontFile) == 1;
+}
+
+QString keep()
+{
+    char *said = syncStoredFolder();
+    const QString text = QString::fromUtf8(said);
+    free(said);
+    return text;
+}
+
+void download(const QByteArray &content, const QString &fileName)
+{
+    QFileDialog::saveFileContent(content, fileName);
+}
+
+bool showPdf(const QByteArray &pdf)
+{
+    return openPdfTab(pdf.constData(), int(pdf.size())) == 1;
+}
+
+} // namespace mirubena::WebStorage

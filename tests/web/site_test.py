@@ -1,0 +1,450 @@
+#!/usr/bin/env python3
+"""The site in Debian's headless Chromium, driven over the DevTools protocol
+on 127.0.0.1 as a pupil would drive it: the page loads and the window shows;
+読み込み opens the browser's file picker, answered with the test picture;
+the reference square and the leaf are traced and marked with mouse events;
+処理開始 and 計算を実施; データ保存 keeps Zelk.dat in the browser's storage
+and downloads it, both holding the same code page 932 bytes; after a reload,
+データ読み込み reads the stored record back. Screenshots and the measured
+figures (transfer size, start time) go to the output folder. The window
+fits a Chromebook's and an iPad's page, and one finger traces.
+    site_test.py SITE_FOLDER OUTPUT_FOLDER"""
+import atexit
+import base64
+import functools
+import gzip
+import http.server
+import json
+import os
+import pathlib
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import urllib.request
+
+import websocket
+
+site, output = pathlib.Path(sys.argv[1]).resolve(), pathlib.Path(sys.argv[2]).resolve()
+work = pathlib.Path(tempfile.mkdtemp(prefix='mirubena-web-'))
+downloads = work / 'downloads'
+downloads.mkdir()
+for old_shot in output.glob('web-*.png'):   # a screenshot is from this run or none
+    old_shot.unlink()
+
+
+def fail(text):
+    print('FAIL: ' + text)
+    try:
+        screenshot('web-failure.png')   # what the page showed at the end
+    except Exception:
+        pass
+    sys.exit(1)
+
+
+def check(condition, text):
+    if not condition:
+        fail(text)
+
+
+# The test picture of the real-window tests: on white, a 100 x 100 reference
+# square at (40, 40) and a 180 x 240 leaf at (220, 100), 455 x 399, 24-bit BMP.
+def test_picture():
+    width, height = 455, 399
+    row_size = (width * 3 + 3) // 4 * 4
+    rows = []
+    for y in range(height - 1, -1, -1):
+        row = bytearray()
+        for x in range(width):
+            if 40 <= x < 140 and 40 <= y < 140:
+                row += bytes((60, 60, 200))
+            elif 220 <= x < 400 and 100 <= y < 340:
+                row += bytes((60, 160, 60))
+            else:
+                row += b'\xff\xff\xff'
+        rows.append(bytes(row) + bytes(row_size - len(row)))
+    pixels = b''.join(rows)
+    header = struct.pack('<2sIHHI', b'BM', 54 + len(pixels), 0, 0, 54)
+    info = struct.pack('<IiiHHIIiiII', 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+    return header + info + pixels
+
+
+class Site(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, '.wasm': 'application/wasm',
+                      '.js': 'text/javascript', '.ttf': 'font/ttf'}
+
+    def log_message(self, *args):
+        pass
+
+
+server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(Site, directory=str(site)))
+threading.Thread(target=server.serve_forever, daemon=True).start()
+page_url = f'http://127.0.0.1:{server.server_address[1]}/index.html'
+
+browser = shutil.which('chromium') or fail('chromium is not installed')
+profile = work / 'profile'
+chromium = subprocess.Popen(
+    [browser, '--headless', '--no-sandbox', '--disable-gpu', '--enable-unsafe-swiftshader',
+     '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
+     '--user-data-dir=' + str(profile), '--remote-debugging-address=127.0.0.1', '--remote-debugging-port=0',
+     '--window-size=1280,900', 'about:blank'],
+    stdout=subprocess.DEVNULL, stderr=open(work / 'chromium.log', 'w'), start_new_session=True)
+
+
+def stop():
+    if chromium.poll() is None:
+        # Debian's chromium is a wrapper script: the browser is its child,
+        # so the whole process group goes.
+        os.killpg(chromium.pid, signal.SIGKILL)
+        chromium.wait()
+        server.shutdown()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+# Whatever way the test ends, the browser it started ends with it.
+atexit.register(stop)
+
+
+port_file = profile / 'DevToolsActivePort'
+for _ in range(300):
+    if port_file.exists() and port_file.read_text().strip():
+        break
+    time.sleep(0.1)
+else:
+    stop()
+    fail('Chromium did not open its DevTools port: ' + (work / 'chromium.log').read_text()[-2000:])
+port = int(port_file.read_text().split()[0])
+targets = json.load(urllib.request.urlopen(f'http://127.0.0.1:{port}/json/list'))
+page_target = next(t for t in targets if t['type'] == 'page')
+version = json.load(urllib.request.urlopen(f'http://127.0.0.1:{port}/json/version'))
+
+
+class DevTools:
+    def __init__(self, url):
+        self.socket = websocket.create_connection(url, suppress_origin=True, timeout=120)
+        self.next_id = 0
+        self.events = []
+
+    def call(self, method, **params):
+        self.next_id += 1
+        self.socket.send(json.dumps({'id': self.next_id, 'method': method, 'params': params}))
+        while True:
+            message = json.loads(self.socket.recv())
+            if message.get('id') == self.next_id:
+                if 'error' in message:
+                    raise RuntimeError(f'{method}: {message["error"]}')
+                return message.get('result', {})
+            if 'method' in message:
+                self.events.append(message)
+
+    def event(self, method, seconds=30):
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            for message in self.events:
+                if message['method'] == method:
+                    self.events.remove(message)
+                    return message['params']
+            self.socket.settimeout(max(0.1, deadline - time.time()))
+            try:
+                message = json.loads(self.socket.recv())
+            except websocket.WebSocketTimeoutException:
+                break
+            if 'method' in message:
+                self.events.append(message)
+        return None
+
+
+page = DevTools(page_target['webSocketDebuggerUrl'])
+browser_tools = DevTools(version['webSocketDebuggerUrl'])
+browser_tools.call('Browser.setDownloadBehavior', behavior='allow', downloadPath=str(downloads),
+                   eventsEnabled=True)
+page.call('Page.enable')
+page.call('Runtime.enable')
+
+
+def js(expression):
+    result = page.call('Runtime.evaluate', expression=expression, returnByValue=True, awaitPromise=True)
+    if 'exceptionDetails' in result:
+        raise RuntimeError(f'{expression}: {result["exceptionDetails"]}')
+    return result['result'].get('value')
+
+
+def wait_for(expression, seconds=60, what=''):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        value = js(expression)
+        if value:
+            return value
+        time.sleep(0.1)
+    fail('waited in vain for ' + (what or expression))
+
+
+def screenshot(name):
+    shot = page.call('Page.captureScreenshot', format='png')
+    (output / name).write_bytes(base64.b64decode(shot['data']))
+
+
+def area_shot(place):
+    clip = {'x': place['x'], 'y': place['y'], 'width': place['width'], 'height': place['height'], 'scale': 1}
+    return page.call('Page.captureScreenshot', format='png', clip=clip)['data']
+
+
+def window(caption, seconds=30):
+    return wait_for(f'globalThis.mirubenaWindows && mirubenaWindows[{json.dumps(caption)}] && '
+                    f'mirubenaWindows[{json.dumps(caption)}].shown && mirubenaWindows[{json.dumps(caption)}]',
+                    seconds, 'the window ' + caption)
+
+
+def centre(place, name):
+    control = place['controls'][name]
+    return control['x'] + control['width'] // 2, control['y'] + control['height'] // 2
+
+
+BUTTONS = {'left': 1, 'right': 2}
+MODIFIERS = {'': 0, 'shift': 8, 'ctrl': 2}
+
+
+def mouse(kind, x, y, button='left', held=False, modifiers=''):
+    page.call('Input.dispatchMouseEvent', type=kind, x=x, y=y, button=button if kind != 'mouseMoved' or held
+              else 'none', buttons=BUTTONS[button] if held or kind == 'mousePressed' else 0, clickCount=1,
+              modifiers=MODIFIERS[modifiers])
+    time.sleep(0.05)
+
+
+def click(x, y, modifiers=''):
+    mouse('mouseMoved', x, y, modifiers=modifiers)
+    mouse('mousePressed', x, y, modifiers=modifiers)
+    mouse('mouseReleased', x, y, modifiers=modifiers)
+    time.sleep(0.3)
+
+
+def drag(points, button):
+    mouse('mouseMoved', *points[0])
+    mouse('mousePressed', *points[0], button=button, held=True)
+    for point in points[1:]:
+        mouse('mouseMoved', *point, button=button, held=True)
+        time.sleep(0.05)
+    mouse('mouseReleased', *points[-1], button=button, held=True)
+
+
+def stored_data_file():
+    """Zelk.dat as Emscripten's IndexedDB file system keeps it, as hex."""
+    return js('''new Promise((done, failed) => {
+        const opening = indexedDB.open('/mirubena');
+        opening.onerror = () => failed('no database');
+        opening.onsuccess = () => {
+            const store = opening.result.transaction('FILE_DATA').objectStore('FILE_DATA');
+            const reading = store.get('/mirubena/Zelk.dat');
+            reading.onsuccess = () => done(reading.result ?
+                Array.from(reading.result.contents, b => (b & 255).toString(16).padStart(2, '0')).join('') : '');
+            reading.onerror = () => failed('no file');
+        };
+    })''')
+
+
+def load_page():
+    started = time.time()
+    page.call('Page.navigate', url=page_url)
+    main = window('ミルベナ', 120)
+    on_screen = time.time()
+    timing = js('''(() => {
+        const entries = performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'));
+        return {arrived: Math.max(...entries.map(e => e.responseEnd)), now: performance.now(),
+                transfer: entries.reduce((sum, e) => sum + (e.transferSize || 0), 0)};
+    })()''')
+    # The page may still move the window as its canvas takes its size: wait
+    # until its place holds still for a second.
+    for _ in range(30):
+        time.sleep(1)
+        now = window('ミルベナ')
+        if now == main:
+            break
+        main = now
+    return main, on_screen - started, timing
+
+
+# The page loads, and the main window shows with its Japanese texts.
+main, load_seconds, timing = load_page()
+screenshot('web-start.png')
+print(f'window on screen {load_seconds:.2f} s after the page was asked for, '
+      f'{(timing["now"] - timing["arrived"]) / 1000:.2f} s after the last file arrived')
+
+# 読み込み: the browser's own file picker, answered with the test picture.
+picture = work / 'leaf.bmp'
+picture.write_bytes(test_picture())
+page.call('Page.setInterceptFileChooserDialog', enabled=True)
+# The first click can come before the page takes input: a few tries.
+for _ in range(3):
+    main = window('ミルベナ')
+    click(*centre(main, 'Command7'))
+    chooser = page.event('Page.fileChooserOpened', 8)
+    if chooser:
+        break
+check(chooser is not None, '読み込み opened no file picker')
+empty_view = area_shot(main['controls']['Image1'])
+page.call('DOM.setFileInputFiles', files=[str(picture)], backendNodeId=chooser['backendNodeId'])
+for _ in range(100):   # until the picture shows in the load view
+    time.sleep(0.2)
+    if area_shot(main['controls']['Image1']) != empty_view:
+        break
+else:
+    fail('the picked picture did not show')
+time.sleep(0.5)
+main = window('ミルベナ')
+screenshot('web-loaded.png')
+
+# The reference square traced one pixel outside its edge with the left
+# button, the leaf with right-button straight edges; Shift red, Ctrl green.
+view = main['controls']['Image1']
+canvas = main['controls']['Picture1']
+# Both surfaces start inside a one-pixel border.
+lx, ly, cx, cy = view['x'] + 1, view['y'] + 1, canvas['x'] + 1, canvas['y'] + 1
+drag([(lx + x, ly + y) for x, y in ((39, 39), (140, 39), (140, 140), (39, 140), (39, 39))], 'left')
+for x1, y1, x2, y2 in ((219, 99, 400, 99), (400, 99, 400, 340), (400, 340, 219, 340), (219, 340, 219, 99)):
+    drag([(lx + x1, ly + y1), (lx + x2, ly + y2)], 'right')
+time.sleep(0.3)
+click(cx + 91, cy + 91, 'shift')
+click(cx + 301, cy + 201, 'ctrl')
+screenshot('web-traced.png')
+
+click(*centre(main, 'Command1'))   # 処理開始
+time.sleep(2)
+click(*centre(main, 'Command8'))   # 計算を実施
+time.sleep(1)
+screenshot('web-calculated.png')
+click(*centre(main, 'Command4'))   # いいえ
+results = window('測定結果')
+time.sleep(0.5)
+screenshot('web-results.png')
+
+# データ保存: kept in the browser's storage, and downloaded.
+click(*centre(results, 'Command3'))
+downloaded = downloads / 'Zelk.dat'
+for _ in range(100):
+    if downloaded.exists() and downloaded.stat().st_size > 0:
+        break
+    time.sleep(0.1)
+check(downloaded.exists(), 'データ保存 downloaded no Zelk.dat')
+time.sleep(0.5)
+screenshot('web-saved.png')
+data = downloaded.read_bytes()
+stored = stored_data_file()
+check(stored == data.hex(), f'the stored Zelk.dat ({stored}) is not the downloaded one ({data.hex()})')
+# ☆leaf.bmp 43.2ｃｍ2 （ 点の数･･10800個 ）  … CR LF, in code page 932
+check(data.startswith(bytes.fromhex('8199') + b'leaf.bmp '), f'mark and name: {data.hex()}')
+check(bytes.fromhex('8283828d3220816920935f82cc9094a5a5') in data, f'unit and count label: {data.hex()}')
+check(bytes.fromhex('8cc220816a2020') in data, f'count suffix: {data.hex()}')
+check(data.endswith(b'\r\n') and data.count(b'\r\n') == 1, f'one CR LF line: {data.hex()}')
+area = float(data.split(b' ')[1].split(bytes.fromhex('8283'))[0])
+count = data.split(bytes.fromhex('a5a5'))[1].split(bytes.fromhex('8cc2'))[0].decode()
+print(f'area {area} cm², specimen points {count}')
+check(43.1 <= area <= 43.3, f'area {area} is not 43.2 ± 0.1')
+check(count == '10800', f'specimen count {count} is not 10800')
+
+# A reload keeps the file; データ読み込み reads the record back into the list.
+main, _, _ = load_page()
+check(stored_data_file() == data.hex(), 'the stored Zelk.dat did not outlive the reload')
+results = None
+for _ in range(3):   # the first click can come before the page takes input
+    main = window('ミルベナ')
+    click(*centre(main, 'Command4'))   # the results window
+    if js('!!(globalThis.mirubenaWindows["測定結果"] && mirubenaWindows["測定結果"].shown)'):
+        break
+    time.sleep(2)
+results = window('測定結果')
+time.sleep(0.5)
+screenshot('web-reloaded.png')
+empty_list = area_shot(results['controls']['List1'])
+click(*centre(results, 'Command5'))   # データ読み込み
+time.sleep(1)
+screenshot('web-read-back.png')
+# The list shows the record: it no longer looks as the empty list did.
+check(area_shot(results['controls']['List1']) != empty_list, 'データ読み込み showed nothing after the reload')
+print('stored record read back after the reload')
+
+# リスト印刷: the list drawn as a PDF, shown in a new tab for the browser's
+# print button (or downloaded where the tab is blocked), with the Japanese
+# font embedded.
+browser_tools.call('Target.setDiscoverTargets', discover=True)
+browser_tools.events.clear()
+click(*centre(results, 'Command4'))
+time.sleep(1)
+screenshot('web-printed.png')
+tab = None
+deadline = time.time() + 20
+while time.time() < deadline and tab is None:
+    for kind in ('Target.targetCreated', 'Target.targetInfoChanged'):
+        created = browser_tools.event(kind, 0.5)
+        if created and created['targetInfo']['url'].startswith('blob:'):
+            tab = created['targetInfo']['url']
+    pdfs = list(downloads.glob('*.pdf'))
+    if pdfs:
+        break
+if tab:
+    pdf = bytes.fromhex(js(f'''fetch({json.dumps(tab)}).then(r => r.arrayBuffer()).then(b =>
+        Array.from(new Uint8Array(b), x => x.toString(16).padStart(2, '0')).join(''))'''))
+    print('リスト印刷 opened the PDF in a new tab')
+    # A tab in front keeps the page from drawing: back to the program.
+    for target in json.load(urllib.request.urlopen(f'http://127.0.0.1:{port}/json/list')):
+        if target['url'] == tab and target['type'] == 'page':
+            try:
+                browser_tools.call('Target.closeTarget', targetId=target['id'])
+            except RuntimeError:
+                pass   # the viewer's own frame went with its tab
+    page.call('Page.bringToFront')
+else:
+    check(pdfs, 'リスト印刷 gave neither a tab nor a download: ' + json.dumps([e['method'] + ' ' + str(e['params'])[:200] for e in browser_tools.events]))
+    pdf = pdfs[0].read_bytes()
+    print('リスト印刷 downloaded ' + pdfs[0].name)
+(output / 'web-list.pdf').write_bytes(pdf)
+check(pdf.startswith(b'%PDF'), 'the printout is no PDF')
+check(b'FontFile2' in pdf, 'the PDF has no embedded font')
+# A Chromebook's and an iPad's browser page: the window is maximised to fit,
+# with every control inside the page.
+for device, width, height in (('chromebook', 1366, 650), ('ipad', 1024, 690)):
+    page.call('Emulation.setDeviceMetricsOverride', width=width, height=height, deviceScaleFactor=1, mobile=False)
+    main, _, _ = load_page()
+    screenshot(f'web-{device}.png')
+    outside = [name for name, c in main['controls'].items() if c['width'] > 0 and name.startswith('Command')
+               and not (0 <= c['x'] and 0 <= c['y'] and c['x'] + c['width'] <= width
+                        and c['y'] + c['height'] <= height)]
+    check(not outside, f'on a {width} x {height} page these buttons are off the page: {outside}')
+    print(f'{device} page {width} x {height}: the window fits, {main["width"]} x {main["height"]}')
+
+# One finger traces as the left button does: a stroke on the load view of
+# the iPad-sized page leaves its line on the canvas.
+page.call('Emulation.setDeviceMetricsOverride', width=1024, height=690, deviceScaleFactor=1, mobile=False)
+page.call('Emulation.setTouchEmulationEnabled', enabled=True, maxTouchPoints=5)
+main, _, _ = load_page()
+view, canvas = main['controls']['Image1'], main['controls']['Picture1']
+before = area_shot(canvas)
+finger = [(view['x'] + view['width'] * f // 10, view['y'] + view['height'] * g // 10)
+          for f, g in ((2, 2), (5, 2), (5, 5), (2, 5))]
+page.call('Input.dispatchTouchEvent', type='touchStart', touchPoints=[{'x': finger[0][0], 'y': finger[0][1]}])
+for x, y in finger[1:]:
+    time.sleep(0.1)
+    page.call('Input.dispatchTouchEvent', type='touchMove', touchPoints=[{'x': x, 'y': y}])
+page.call('Input.dispatchTouchEvent', type='touchEnd', touchPoints=[])
+time.sleep(0.5)
+screenshot('web-touch-trace.png')
+check(area_shot(canvas) != before, 'a finger drawn over the load view left no line on the canvas')
+print('one finger traces on the load view')
+page.call('Emulation.setTouchEmulationEnabled', enabled=False)
+page.call('Emulation.clearDeviceMetricsOverride')
+
+# The figures the README gives: the first load as a server sends it
+# compressed (gzip -9), and how soon the window shows.
+compressed = sum(len(gzip.compress(path.read_bytes(), 9)) for path in site.iterdir() if path.is_file()
+                 and not path.name.endswith('.txt'))
+figures = (f'first load: {timing["transfer"] / 1e6:.2f} MB as files, {compressed / 1e6:.2f} MB gzip-compressed\n'
+           f'window on screen: {(timing["now"] - timing["arrived"]) / 1000:.2f} s after the last file arrived, '
+           f'{load_seconds:.2f} s after the page was asked for\n')
+(output / 'web-figures.txt').write_text(figures)
+print(figures, end='')
+check(compressed <= 8_000_000, f'the first load is {compressed / 1e6:.2f} MB compressed, over 8 MB')
+stop()
+print('PASS: the site in the browser')
