@@ -4,7 +4,8 @@
 # (the benchmarks included, with a quick smoke run of them), the same build
 # under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, a short
 # run of each libFuzzer target, and the Windows build (program, tests,
-# installer and zip) with its tests under Wine. A formatting fault fails the
+# installer and zip) with its tests under Wine, and the site for the browser
+# with its tests in headless Chromium. A formatting fault fails the
 # run at the end, after every build has had its say.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -36,6 +37,9 @@ ctest --preset fuzz
 
 echo "== The Windows program, its tests under Wine, its installer and zip"
 bash scripts/windows/test.sh
+
+echo "== The browser: the site, and a whole measurement in headless Chromium"
+bash scripts/web/test.sh
 
 if [ "$formatted" = no ]; then
     echo "FAILED: the files above do not follow .clang-format (clang-format -i FILE puts them right)"
