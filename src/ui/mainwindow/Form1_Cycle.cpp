@@ -19,7 +19,7 @@
 
 namespace mirubena {
 
-// What redo and next specimen both reset. A new canvas starts a new history
+// What starting over (やり直し) and the next specimen both reset. A new canvas starts a new history
 // and has no count to show the grid of.
 void Form1::clearMeasurement()
 {
