@@ -16,6 +16,7 @@ QImage sampleGridLayer(const QImage &canvas, const CountMode &mode)
             const QRgb p = row[x];
             marks[x] = CountColours::isGreen(p) ? CountColours::GridGreen
                        : CountColours::isRed(p) ? CountColours::GridRed
+                       : CountColours::isEaten(p) ? CountColours::GridEaten
                                                 : CountColours::GridNeither;
         }
     }
