@@ -12,6 +12,7 @@
 // tooltip shows it, two decimals): mean, spread (standard deviation) and
 // worst, in percent of the true area, over random placements, sizes and
 // turns of the leaf.
+#include "BittenLeaf.h"
 #include "core/canvas/RasterCanvas.h"
 #include "core/measurement/AreaCalculation.h"
 #include "core/measurement/FieldText.h"
@@ -301,5 +302,5 @@ int main()
                     pooled.normal.mean(), pooled.normal.worst(), pooled.turbo.mean(), pooled.turbo.worst(),
                     pooled.corrected.mean(), pooled.corrected.worst());
     }
-    return 0;
+    return reportBittenLeaves() ? 0 : 1;
 }
