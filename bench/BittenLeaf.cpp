@@ -115,12 +115,14 @@ std::optional<double> measure(QRandomGenerator &random, int width)
     // leaf's centre, between the two points where it meets the leaf's edge.
     const double half = std::acos(biteRadius / (2 * radius));
     const double facing = biteAngle + M_PI;
-    tracePath(tracer, [&](double t) { return onCircle(biteCentre, biteRadius, facing - half + 2 * half * t); });
+    tracePath(tracer,
+              [&](double t) { return onCircle(biteCentre, biteRadius, facing - half + 2 * half * t); });
 
     // The remaining leaf, clicked a quarter turn away from the hole and the bite.
     mark(tracer, onCircle(centre, radius * 0.4, biteAngle + M_PI / 2), Qt::ControlModifier);
     mark(tracer, holeCentre, Qt::ControlModifier | Qt::ShiftModifier);
-    mark(tracer, onCircle(centre, radius - biteRadius / 2, biteAngle), Qt::ControlModifier | Qt::ShiftModifier);
+    mark(tracer, onCircle(centre, radius - biteRadius / 2, biteAngle),
+         Qt::ControlModifier | Qt::ShiftModifier);
 
     const double whole = M_PI * radius * radius;
     const double eaten = M_PI * holeRadius * holeRadius + lensArea(radius, biteRadius, radius);
@@ -159,8 +161,8 @@ bool reportBittenLeaves()
         double squares = 0;
         for (const double e : errors)
             squares += (e - mean) * (e - mean);
-        std::printf("%-8d %+7.2f  %7.2f  %7.2f\n", width, mean, std::sqrt(squares / double(errors.size() - 1)),
-                    worst);
+        std::printf("%-8d %+7.2f  %7.2f  %7.2f\n", width, mean,
+                    std::sqrt(squares / double(errors.size() - 1)), worst);
         good = good && std::abs(mean) <= AllowedMeanError;
     }
     return good;

@@ -146,7 +146,8 @@ RasterCanvas markedCanvas(int width = 1)
     // A hole the insects ate, marked as the eaten part.
     canvas.setPoint(QPoint(330, 220));
     for (int a = 0; a <= 360; a += 15)
-        canvas.lineTo(QPoint(300 + int(30 * std::cos(a * M_PI / 180)), 220 + int(30 * std::sin(a * M_PI / 180))));
+        canvas.lineTo(
+            QPoint(300 + int(30 * std::cos(a * M_PI / 180)), 220 + int(30 * std::sin(a * M_PI / 180))));
     canvas.floodFill(QPoint(300, 220), CountColours::EatenPacked);
     return canvas;
 }

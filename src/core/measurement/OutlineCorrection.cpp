@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <cmath>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -109,17 +109,18 @@ const Neighbourhood &neighbourhood()
 // The regions of the nearest non-black pixels to the black pixel (x, y), or
 // 0 when none lies within LocalReach. Away from the canvas edge the offsets
 // are read without bounds checks, as steps in memory.
-unsigned nearestRegions(const Pixels &pixels, const Neighbourhood &n, const std::vector<qsizetype> &steps, int x,
-                        int y)
+unsigned nearestRegions(const Pixels &pixels, const Neighbourhood &n, const std::vector<qsizetype> &steps,
+                        int x, int y)
 {
-    const bool inside = x >= LocalReach && y >= LocalReach && x < pixels.width - LocalReach &&
-                        y < pixels.height - LocalReach;
+    const bool inside =
+        x >= LocalReach && y >= LocalReach && x < pixels.width - LocalReach && y < pixels.height - LocalReach;
     int begin = 0;
     if (inside) {
         const QRgb *centre = reinterpret_cast<const QRgb *>(pixels.bits + y * pixels.stride) + x;
         // The four edge neighbours settle most outline pixels: read them at once.
-        const unsigned touching = regionOf(centre[steps[0]] & RGB_MASK) | regionOf(centre[steps[1]] & RGB_MASK) |
-                                  regionOf(centre[steps[2]] & RGB_MASK) | regionOf(centre[steps[3]] & RGB_MASK);
+        const unsigned touching =
+            regionOf(centre[steps[0]] & RGB_MASK) | regionOf(centre[steps[1]] & RGB_MASK) |
+            regionOf(centre[steps[2]] & RGB_MASK) | regionOf(centre[steps[3]] & RGB_MASK);
         if (touching)
             return touching;
         begin = n.groupEnds[0];
@@ -388,7 +389,9 @@ struct NearestLanes
     // Moves the lanes' sums into `shares` before they could overflow.
     void flushInto(Shares &shares)
     {
-        const auto sum = [](LaneCounts lanes) { return (long long)lanes[0] + lanes[1] + lanes[2] + lanes[3]; };
+        const auto sum = [](LaneCounts lanes) {
+            return (long long)lanes[0] + lanes[1] + lanes[2] + lanes[3];
+        };
         shares.red += sum(redTwelfths);
         shares.green += sum(greenTwelfths);
         shares.eaten += sum(eatenTwelfths);
@@ -419,8 +422,9 @@ CorrectedAreas correctedPixelAreas(const QImage &input)
         // no call and no bounds check when not at the canvas edge.
         if (x > 0 && y > 0 && x < pixels.width - 1 && y < pixels.height - 1) {
             const QRgb *centre = reinterpret_cast<const QRgb *>(pixels.bits + y * pixels.stride) + x;
-            const unsigned touching = regionOf(centre[-rowStep] & RGB_MASK) | regionOf(centre[-1] & RGB_MASK) |
-                                      regionOf(centre[1] & RGB_MASK) | regionOf(centre[rowStep] & RGB_MASK);
+            const unsigned touching = regionOf(centre[-rowStep] & RGB_MASK) |
+                                      regionOf(centre[-1] & RGB_MASK) | regionOf(centre[1] & RGB_MASK) |
+                                      regionOf(centre[rowStep] & RGB_MASK);
             if (touching) {
                 shares.give(touching);
                 return;

@@ -20,7 +20,8 @@ QVariant ResultsList::data(const QModelIndex &index, int role) const
     return {};
 }
 
-void ResultsList::append(const MeasurementFields &fields, const QString &correctedArea, const EatenColumns &eaten)
+void ResultsList::append(const MeasurementFields &fields, const QString &correctedArea,
+                         const EatenColumns &eaten)
 {
     appendMade(measurementRecord(fields), Made{correctedArea, fields.mark, eaten});
 }

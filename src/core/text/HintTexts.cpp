@@ -40,7 +40,8 @@ QStringList eatenLines(const ResultFigures &f, const QLocale &locale)
     const auto corrected = mirubena::eatenShare(f.corrected, f.referenceValue);
     if (!corrected)
         return {};
-    const auto grid = mirubena::eatenShare(f.specimenPoints, f.eatenPoints, f.referencePoints, f.referenceValue);
+    const auto grid =
+        mirubena::eatenShare(f.specimenPoints, f.eatenPoints, f.referencePoints, f.referenceValue);
     const auto line = [&](const QString &name, const QString &value, const QString &gridValue,
                           const QString &unit) {
         QString text = QStringLiteral("%1: %2%3").arg(name, value, unit);
@@ -49,10 +50,10 @@ QStringList eatenLines(const ResultFigures &f, const QLocale &locale)
         return text;
     };
     const auto area = [&](double cm2) { return correctedAreaText(cm2, locale); };
-    return {line(QStringLiteral("食べられた面積"), area(corrected->eatenArea), grid ? area(grid->eatenArea) : QString(),
-                 QStringLiteral("ｃｍ2")),
-            line(QStringLiteral("葉全体の面積"), area(corrected->wholeArea), grid ? area(grid->wholeArea) : QString(),
-                 QStringLiteral("ｃｍ2")),
+    return {line(QStringLiteral("食べられた面積"), area(corrected->eatenArea),
+                 grid ? area(grid->eatenArea) : QString(), QStringLiteral("ｃｍ2")),
+            line(QStringLiteral("葉全体の面積"), area(corrected->wholeArea),
+                 grid ? area(grid->wholeArea) : QString(), QStringLiteral("ｃｍ2")),
             line(QStringLiteral("食べられた割合"), eatenPercentText(corrected->percent, locale),
                  grid ? eatenPercentText(grid->percent, locale) : QString(), QStringLiteral(" %"))};
 }

@@ -125,7 +125,8 @@ void ResultsExport::exportCsv()
                                      QStringLiteral("CSV ファイル (*.csv)"), QStringLiteral("csv"));
     if (path.isEmpty())
         return;
-    const Outcome<> written = writeExportFile(path, csvTable(m_rows.rows(), correctedAreas(), knownMarks(), eatenColumns()));
+    const Outcome<> written =
+        writeExportFile(path, csvTable(m_rows.rows(), correctedAreas(), knownMarks(), eatenColumns()));
     if (!written)
         m_env.showMessage(m_window, written.message());
 }

@@ -97,9 +97,12 @@ private slots:
         QTest::addColumn<CorrectedAreas>("areas");
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QStringList>("cells");
-        QTest::newRow("eaten leaf") << CorrectedAreas{54, 24, 8} << "ja_JP" << QStringList{"3.3", "25.8", "12.9"};
-        QTest::newRow("decimal comma") << CorrectedAreas{54, 24, 8} << "de_DE" << QStringList{"3,3", "25,8", "12,9"};
-        QTest::newRow("all eaten") << CorrectedAreas{0, 24, 8} << "ja_JP" << QStringList{"3.3", "3.3", "100.0"};
+        QTest::newRow("eaten leaf") << CorrectedAreas{54, 24, 8} << "ja_JP"
+                                    << QStringList{"3.3", "25.8", "12.9"};
+        QTest::newRow("decimal comma")
+            << CorrectedAreas{54, 24, 8} << "de_DE" << QStringList{"3,3", "25,8", "12,9"};
+        QTest::newRow("all eaten") << CorrectedAreas{0, 24, 8} << "ja_JP"
+                                   << QStringList{"3.3", "3.3", "100.0"};
         QTest::newRow("none eaten") << CorrectedAreas{54, 24, 0} << "ja_JP" << QStringList{"", "", ""};
         QTest::newRow("no reference") << CorrectedAreas{54, 0, 8} << "ja_JP" << QStringList{"", "", ""};
     }

@@ -20,8 +20,14 @@ QImage patchwork(QSize size, quint32 seed, int patches)
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QRandomGenerator random(seed);
-    const QRgb colours[] = {Red, Green, Yellow, qRgb(0, 0, 0), qRgb(255, 255, 1), qRgb(254, 255, 0),
-                            qRgb(255, 254, 0), qRgb(255, 255, 255)};
+    const QRgb colours[] = {Red,
+                            Green,
+                            Yellow,
+                            qRgb(0, 0, 0),
+                            qRgb(255, 255, 1),
+                            qRgb(254, 255, 0),
+                            qRgb(255, 254, 0),
+                            qRgb(255, 255, 255)};
     for (int i = 0; i < patches; ++i) {
         const QRect r(random.bounded(size.width()), random.bounded(size.height()), 1 + random.bounded(120),
                       1 + random.bounded(120));

@@ -95,16 +95,18 @@ private slots:
                                 QStringLiteral("tab\there"),
                                 QStringLiteral("★c.jpg 40.0ｃｍ2 （ 点の数･･841個 ）  1月5日 午前 9:01"),
                                 QStringLiteral("★d.jpg 1.0ｃｍ2 （ 点の数･･8個 ）  1月5日 午前 9:02")};
-        QCOMPARE(tabSeparatedTable(lines, {"0.48", "", "40.03"}),
-                 QStringLiteral(
-                     "記号\t画像ファイル\t面積 (ｃｍ2)\t線のまん中をふちにした面積 (ｃｍ2)\t食べられた面積 (ｃｍ2)\t葉全体の面積 (ｃｍ2)\t食べられた割合 (%)\t点の数\t日時\n"
-                     "☆\ta b.jpg\t0.5\t0.48\t\t\t\t12\t1月5日 午前 9:00\n"
-                     "tab here\t\t\t\t\t\t\t\t\n"
-                     "★\tc.jpg\t40.0\t40.03\t\t\t\t841\t1月5日 午前 9:01\n"
-                     "★\td.jpg\t1.0\t\t\t\t\t8\t1月5日 午前 9:02\n"));
-        QCOMPARE(tabSeparatedTable({}),
-                 QStringLiteral(
-                     "記号\t画像ファイル\t面積 (ｃｍ2)\t線のまん中をふちにした面積 (ｃｍ2)\t食べられた面積 (ｃｍ2)\t葉全体の面積 (ｃｍ2)\t食べられた割合 (%)\t点の数\t日時\n"));
+        QCOMPARE(
+            tabSeparatedTable(lines, {"0.48", "", "40.03"}),
+            QStringLiteral(
+                "記号\t画像ファイル\t面積 (ｃｍ2)\t線のまん中をふちにした面積 (ｃｍ2)\t食べられた面積 (ｃｍ2)\t葉全体の面積 (ｃｍ2)\t食べられた割合 (%)\t点の数\t日時\n"
+                "☆\ta b.jpg\t0.5\t0.48\t\t\t\t12\t1月5日 午前 9:00\n"
+                "tab here\t\t\t\t\t\t\t\t\n"
+                "★\tc.jpg\t40.0\t40.03\t\t\t\t841\t1月5日 午前 9:01\n"
+                "★\td.jpg\t1.0\t\t\t\t\t8\t1月5日 午前 9:02\n"));
+        QCOMPARE(
+            tabSeparatedTable({}),
+            QStringLiteral(
+                "記号\t画像ファイル\t面積 (ｃｍ2)\t線のまん中をふちにした面積 (ｃｍ2)\t食べられた面積 (ｃｍ2)\t葉全体の面積 (ｃｍ2)\t食べられた割合 (%)\t点の数\t日時\n"));
     }
 
     void csvBytes()
@@ -150,9 +152,10 @@ private slots:
         QTest::newRow("=1+2.jpg") << QStringLiteral("☆=1+2.jpg 0.5ｃｍ2 （ 点の数･･12個 ）") + clock
                                   << QStringLiteral("☆\t'=1+2.jpg\t0.5\t\t\t\t\t12\t1月5日 午前 9:00")
                                   << QStringLiteral("☆,'=1+2.jpg,0.5,,,,,12,1月5日 午前 9:00");
-        QTest::newRow("@SUM(1+1).jpg") << QStringLiteral("☆@SUM(1+1).jpg 0.5ｃｍ2 （ 点の数･･12個 ）") + clock
-                                       << QStringLiteral("☆\t'@SUM(1+1).jpg\t0.5\t\t\t\t\t12\t1月5日 午前 9:00")
-                                       << QStringLiteral("☆,'@SUM(1+1).jpg,0.5,,,,,12,1月5日 午前 9:00");
+        QTest::newRow("@SUM(1+1).jpg")
+            << QStringLiteral("☆@SUM(1+1).jpg 0.5ｃｍ2 （ 点の数･･12個 ）") + clock
+            << QStringLiteral("☆\t'@SUM(1+1).jpg\t0.5\t\t\t\t\t12\t1月5日 午前 9:00")
+            << QStringLiteral("☆,'@SUM(1+1).jpg,0.5,,,,,12,1月5日 午前 9:00");
         QTest::newRow("-2+3.jpg, negative area and count")
             << QStringLiteral("★-2+3.jpg -2.5ｃｍ2 （ 点の数･･-3個 ）") + clock
             << QStringLiteral("★\t'-2+3.jpg\t-2.5\t\t\t\t\t-3\t1月5日 午前 9:00")
@@ -168,7 +171,8 @@ private slots:
         QTest::newRow("a formula with quotes and a comma")
             << QStringLiteral("☆=HYPERLINK(\"http://x\",\"y\").jpg 0.5ｃｍ2 （ 点の数･･12個 ）") + clock
             << QStringLiteral("☆\t'=HYPERLINK(\"http://x\",\"y\").jpg\t0.5\t\t\t\t\t12\t1月5日 午前 9:00")
-            << QStringLiteral("☆,\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\").jpg\",0.5,,,,,12,1月5日 午前 9:00");
+            << QStringLiteral(
+                   "☆,\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\").jpg\",0.5,,,,,12,1月5日 午前 9:00");
         QTest::newRow("loaded line that is a formula")
             << QStringLiteral("=cmd|' /C calc'!A0") << QStringLiteral("'=cmd|' /C calc'!A0\t\t\t\t\t\t\t\t")
             << QStringLiteral("'=cmd|' /C calc'!A0,,,,,,,,");
@@ -179,17 +183,19 @@ private slots:
             << QStringLiteral("\r=1+2") << QStringLiteral("' =1+2\t\t\t\t\t\t\t\t")
             << QStringLiteral("\"'\r=1+2\",,,,,,,,");
         QTest::newRow("a number followed by a line break is text")
-            << QStringLiteral("-2\n") << QStringLiteral("'-2 \t\t\t\t\t\t\t\t") << QStringLiteral("\"'-2\n\",,,,,,,,");
+            << QStringLiteral("-2\n") << QStringLiteral("'-2 \t\t\t\t\t\t\t\t")
+            << QStringLiteral("\"'-2\n\",,,,,,,,");
     }
     void formulaCellsAreWrittenAsText()
     {
         QFETCH(QString, line);
         QFETCH(QString, tsvRow);
         QFETCH(QString, csvRow);
-        QCOMPARE(tabSeparatedTable({line}),
-                 QStringLiteral(
-                     "記号\t画像ファイル\t面積 (ｃｍ2)\t線のまん中をふちにした面積 (ｃｍ2)\t食べられた面積 (ｃｍ2)\t葉全体の面積 (ｃｍ2)\t食べられた割合 (%)\t点の数\t日時\n") +
-                     tsvRow + u'\n');
+        QCOMPARE(
+            tabSeparatedTable({line}),
+            QStringLiteral(
+                "記号\t画像ファイル\t面積 (ｃｍ2)\t線のまん中をふちにした面積 (ｃｍ2)\t食べられた面積 (ｃｍ2)\t葉全体の面積 (ｃｍ2)\t食べられた割合 (%)\t点の数\t日時\n") +
+                tsvRow + u'\n');
         QCOMPARE(
             csvTable({line}),
             "\xEF\xBB\xBF" +

@@ -114,7 +114,8 @@ private slots:
         QFETCH(double, eatenPoints);
         QFETCH(QStringList, eatenLines);
         const QLocale japanese(u"ja_JP"_qs);
-        HintTexts::ResultFigures figures{u"7.0"_qs, 70, 100, 10, CorrectedAreas{300, 400, 100}, 2.0, eatenPoints};
+        HintTexts::ResultFigures figures{u"7.0"_qs, 70,         100, 10, CorrectedAreas{300, 400, 100},
+                                         2.0,       eatenPoints};
         const QStringList lines = HintTexts::resultExplanation(figures, japanese).split(u'\n');
         // The remaining leaf is still the figure to write down.
         QCOMPARE(lines.first(), u"ノートに書く面積は 7.5ｃｍ2 です。"_qs);

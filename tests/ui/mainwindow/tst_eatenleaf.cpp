@@ -108,7 +108,8 @@ private slots:
                  QStringLiteral("☆食べられた葉.jpg 36.7ｃｍ2 （ 点の数･･720個 ）  10月22日 午後 3:05"));
         // 399 / 3599 eaten: 11.1 %.
         QVERIFY(h.form.hintBalloon()->isVisible());
-        QVERIFY2(h.form.lastHint().startsWith(u"この葉は 11.1 % 食べられています。"), qPrintable(h.form.lastHint()));
+        QVERIFY2(h.form.lastHint().startsWith(u"この葉は 11.1 % 食べられています。"),
+                 qPrintable(h.form.lastHint()));
         // The explanation: 399 / 899 * 10 and 3599 / 899 * 10 cm²; on the
         // grid 81 / 196 * 10 and 801 / 196 * 10 cm², 81 / 801 eaten.
         const QStringList explanation = h.form.Text3->toolTip().split(u'\n');
@@ -135,8 +136,8 @@ private slots:
         });
         const QStringList lines = copied.split(u'\n');
         QCOMPARE(lines.at(0).split(u'\t').mid(3, 4),
-                 (QStringList{"線のまん中をふちにした面積 (ｃｍ2)", "食べられた面積 (ｃｍ2)", "葉全体の面積 (ｃｍ2)",
-                              "食べられた割合 (%)"}));
+                 (QStringList{"線のまん中をふちにした面積 (ｃｍ2)", "食べられた面積 (ｃｍ2)",
+                              "葉全体の面積 (ｃｍ2)", "食べられた割合 (%)"}));
         QCOMPARE(lines.at(1).split(u'\t').mid(2, 5), (QStringList{"36.7", "35.6", "4.4", "40.0", "11.1"}));
         QCOMPARE(lines.at(2).split(u'\t').mid(4, 3), (QStringList{"", "", ""}));
 
@@ -144,11 +145,12 @@ private slots:
         if (python.isEmpty())
             QSKIP("python3 is not installed: the CSV is not read back");
         QProcess reader;
-        reader.start(python, {QStringLiteral("-c"),
-                              QStringLiteral("import csv, json, sys\n"
-                                             "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
-                                             "    print(json.dumps(list(csv.reader(f))))\n"),
-                              path});
+        reader.start(python,
+                     {QStringLiteral("-c"),
+                      QStringLiteral("import csv, json, sys\n"
+                                     "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
+                                     "    print(json.dumps(list(csv.reader(f))))\n"),
+                      path});
         QVERIFY(reader.waitForFinished(30000));
         QCOMPARE(reader.exitCode(), 0);
         const QJsonArray rows = QJsonDocument::fromJson(reader.readAllStandardOutput()).array();
