@@ -248,8 +248,7 @@ int main()
         for (std::size_t s = 0; s < leafShapes().size(); ++s)
             for (int r = 0; r < 3; ++r)
                 for (int i = 0; i < Placements; ++i)
-                    if (!measure(cases[w][s][r], random, widths[w], leafShapes()[s], shapeAreas[s],
-                                 references[r])) {
+                    if (!measure(cases[w][s][r], random, widths[w], leafShapes()[s], shapeAreas[s], references[r])) {
                         std::fprintf(stderr, "no area: width %d, %s leaf, %g cm² reference\n", widths[w],
                                      leafShapes()[s].name, references[r]);
                         return 1;
@@ -263,8 +262,7 @@ int main()
         for (std::size_t s = 0; s < leafShapes().size(); ++s)
             for (int r = 0; r < 3; ++r) {
                 char label[40];
-                std::snprintf(label, sizeof label, "%d, %s, %g cm2", widths[w], leafShapes()[s].name,
-                              references[r]);
+                std::snprintf(label, sizeof label, "%d, %s, %g cm2", widths[w], leafShapes()[s].name, references[r]);
                 printRow(label, cases[w][s][r]);
             }
 

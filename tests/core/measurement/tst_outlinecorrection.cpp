@@ -185,8 +185,7 @@ private slots:
         }
         for (int width : {1, 3, 5}) {
             QTest::addRow("leaf with a hole, width %d", width)
-                << width << none << disc(QPoint(50, 40), 30) << disc(QPoint(50, 40), 10) << QPoint(50, 20)
-                << 0;
+                << width << none << disc(QPoint(50, 40), 30) << disc(QPoint(50, 40), 10) << QPoint(50, 20) << 0;
         }
     }
     void tracedOnTheEdge()
@@ -258,8 +257,8 @@ private slots:
             RasterCanvas canvas(QSize(narrowest + random.bounded(widths), lowest + random.bounded(heights)));
             QImage &image = canvas.pixels();
             for (int patch = 0; patch < 6; ++patch) {
-                const QRect r(random.bounded(image.width()), random.bounded(image.height()),
-                              4 + random.bounded(20), 4 + random.bounded(20));
+                const QRect r(random.bounded(image.width()), random.bounded(image.height()), 4 + random.bounded(20),
+                              4 + random.bounded(20));
                 const QRgb colour = colours[random.bounded(4)];
                 for (int y = r.top(); y <= std::min(r.bottom(), image.height() - 1); ++y)
                     for (int x = r.left(); x <= std::min(r.right(), image.width() - 1); ++x)
@@ -268,8 +267,7 @@ private slots:
             for (int stroke = 0; stroke < 4; ++stroke) {
                 canvas.setDrawWidth(1 + random.bounded(round % 4 == 0 ? 30 : 6));
                 canvas.line(QPoint(random.bounded(image.width()), random.bounded(image.height())),
-                            QPoint(random.bounded(image.width()), random.bounded(image.height())),
-                            Packed::Black);
+                            QPoint(random.bounded(image.width()), random.bounded(image.height())), Packed::Black);
             }
 
             // Shares in sixths, the slow way.
