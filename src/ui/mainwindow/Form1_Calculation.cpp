@@ -1,5 +1,6 @@
 // The reference value entry and the area calculation with its record; the
-// corrected area of the canvas goes beside the record in the run's records.
+// corrected area of the canvas and an eaten leaf's eaten parts go beside the
+// record in the run's records.
 #include "core/measurement/AreaCalculation.h"
 #include "core/measurement/EatenShare.h"
 #include "core/measurement/Measurement.h"
