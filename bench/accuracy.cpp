@@ -20,6 +20,8 @@
 // over its start; all in screen pixels, the pointer on whole screen pixels
 // of a view at zoom 1, 2 and 4, handed to the tracer as the zoomed view
 // hands it. A 10 cm² reference and a 30 cm² leaf, pen width 1.
+
+#include "BittenLeaf.h"
 #include "core/canvas/RasterCanvas.h"
 #include "core/canvas/ViewMapping.h"
 #include "core/measurement/AreaCalculation.h"
@@ -465,5 +467,5 @@ int main()
                     byHand.normal.spread(), byHand.corrected.mean(), byHand.corrected.spread(),
                     100.0 * leaked / (HandPlacements + leaked));
     }
-    return 0;
+    return reportBittenLeaves() ? 0 : 1;
 }

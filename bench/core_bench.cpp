@@ -1,6 +1,7 @@
 #include "core/canvas/FloodFill.h"
 #include "core/canvas/RasterCanvas.h"
 #include "core/canvas/StripSurface.h"
+#include "core/measurement/CountColours.h"
 #include "core/measurement/OutlineCorrection.h"
 #include "core/measurement/PixelCount.h"
 #include "core/measurement/PointCount.h"
@@ -142,6 +143,12 @@ RasterCanvas markedCanvas(int width = 1)
         canvas.lineTo(
             QPoint(300 + int(100 * std::cos(a * M_PI / 180)), 220 + int(120 * std::sin(a * M_PI / 180))));
     canvas.floodFill(QPoint(300, 220), Packed::Green);
+    // A hole the insects ate, marked as the eaten part.
+    canvas.setPoint(QPoint(330, 220));
+    for (int a = 0; a <= 360; a += 15)
+        canvas.lineTo(
+            QPoint(300 + int(30 * std::cos(a * M_PI / 180)), 220 + int(30 * std::sin(a * M_PI / 180))));
+    canvas.floodFill(QPoint(300, 220), CountColours::EatenPacked);
     return canvas;
 }
 
@@ -179,7 +186,7 @@ void BM_CountNormalAlone(benchmark::State &state)
 BENCHMARK(BM_CountNormalAlone)->Unit(benchmark::kMicrosecond);
 
 // The count's floor: the same samples in the same order, read straight from
-// the image's memory.
+// the image's memory, the three markings told apart.
 void bareGridLoop(benchmark::State &state, const CountMode &mode)
 {
     const RasterCanvas canvas = markedCanvas();
@@ -189,16 +196,18 @@ void bareGridLoop(benchmark::State &state, const CountMode &mode)
     const uchar *const bits = image.constBits();
     const qsizetype stride = image.bytesPerLine();
     for (auto _ : state) {
-        long long green = 0, red = 0;
+        long long green = 0, red = 0, eaten = 0;
         for (int x = 0; x <= lastX; x += mode.grid.step) {
             for (int y = 0; y <= lastY; y += mode.grid.step) {
                 const QRgb p = reinterpret_cast<const QRgb *>(bits + y * stride)[x];
                 green += (p & 0xffffff) == 0x00ff00;
                 red += (p & 0xffffff) == 0xff0000;
+                eaten += (p & 0xffffff) == 0xffff00;
             }
         }
         benchmark::DoNotOptimize(green);
         benchmark::DoNotOptimize(red);
+        benchmark::DoNotOptimize(eaten);
     }
 }
 

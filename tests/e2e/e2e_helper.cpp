@@ -2,7 +2,10 @@
 //   e2e_helper picture FILE  writes the test picture: on white, a 100 x 100
 //                            reference square at (40, 40) and a 180 x 240
 //                            leaf at (220, 100), sized for the load view
+//   e2e_helper bitten FILE   the same picture with the leaf bitten: a
+//                            square hole and a bite across its right edge
 //   e2e_helper grab FILE     saves a screenshot of the whole X screen
+//   e2e_helper clipboard     prints the clipboard's text
 //   e2e_helper layout        prints, as shell assignments, where the test
 //                            clicks: button centres and the two surfaces'
 //                            first pixel, in client pixels of their window,
@@ -37,6 +40,7 @@
 #include "ui/widgets/UpDownControl.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -201,6 +205,11 @@ int main(int argc, char *argv[])
         return checkBalloon(argc, argv);
     if (argc == 4 && QByteArray(argv[1]) == "fitted")
         return printFittedLayout(argc, argv);
+    if (argc == 2 && QByteArray(argv[1]) == "clipboard") {
+        QGuiApplication app(argc, argv);
+        std::fputs(QGuiApplication::clipboard()->text().toUtf8().constData(), stdout);
+        return 0;
+    }
     if (argc != 3) {
         std::fprintf(stderr, "usage: e2e_helper picture|grab FILE, or e2e_helper layout\n");
         return 2;
@@ -210,6 +219,8 @@ int main(int argc, char *argv[])
     if (mode == "picture") {
         return TestPictures::squareAndLeaf().save(file, "BMP") ? 0 : 1;
     }
+    if (mode == "bitten")
+        return TestPictures::squareAndBittenLeaf().save(file, "BMP") ? 0 : 1;
     QGuiApplication app(argc, argv);
     QScreen *screen = QGuiApplication::primaryScreen();
     return screen && screen->grabWindow(0).save(file, "PNG") ? 0 : 1;

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 // Canvases as ASCII art, one string per row: '#' black, 'r' red, 'g' green,
-// '.' white, '?' any other colour.
+// 'y' the eaten parts' yellow, '.' white, '?' any other colour.
 namespace CanvasArt {
 
 // Drawn from the last pixel back to the first, so the current point ends at
@@ -19,6 +19,7 @@ inline mirubena::RasterCanvas fromArt(const QStringList &rows)
             const PackedColor colour = c == u'#'   ? mirubena::Packed::Black
                                        : c == u'r' ? mirubena::Packed::Red
                                        : c == u'g' ? mirubena::Packed::Green
+                                       : c == u'y' ? mirubena::Packed::Red | mirubena::Packed::Green
                                                    : mirubena::Packed::White;
             canvas.line(QPoint(x, y), QPoint(x, y), colour);
         }
@@ -41,6 +42,9 @@ inline QStringList toArt(const mirubena::RasterCanvas &canvas)
                 break;
             case mirubena::Packed::Green:
                 row += u'g';
+                break;
+            case mirubena::Packed::Red | mirubena::Packed::Green:
+                row += u'y';
                 break;
             case mirubena::Packed::White:
                 row += u'.';

@@ -41,4 +41,16 @@ inline QImage squareAndLeaf()
     return picture;
 }
 
+// The same leaf bitten by insects: a square hole at 280..339 x 180..239 and
+// a bite across its right edge at 360..399 x 260..299, both white.
+inline QImage squareAndBittenLeaf()
+{
+    QImage picture = squareAndLeaf();
+    QPainter painter(&picture);
+    painter.fillRect(QRect(280, 180, 60, 60), Qt::white);
+    painter.fillRect(QRect(360, 260, 40, 40), Qt::white);
+    painter.end();
+    return picture;
+}
+
 } // namespace TestPictures

@@ -74,7 +74,8 @@ bool onlyMeasurementColours(const RasterCanvas &canvas)
         const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const PackedColor p = Packed::fromRgb(line[x]);
-            if (p != Packed::Black && p != Packed::White && p != Packed::Red && p != Packed::Green)
+            if (p != Packed::Black && p != Packed::White && p != Packed::Red && p != Packed::Green &&
+                p != (Packed::Red | Packed::Green)) // the eaten parts' yellow
                 return false;
         }
     }

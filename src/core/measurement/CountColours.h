@@ -4,7 +4,7 @@
 
 #include <QRgb>
 
-// Every colour a count reads or draws, in one place: the two markings it
+// Every colour a count reads or draws, in one place: the three markings it
 // counts on the canvas, the line each count climbs its strip with, and the
 // marks of the sample-grid layer.
 namespace mirubena::CountColours {
@@ -13,6 +13,10 @@ namespace mirubena::CountColours {
 // the exact colours count: a pixel one step off red is not red.
 inline constexpr QRgb Red = Packed::toRgb(Packed::Red) & RGB_MASK;
 inline constexpr QRgb Green = Packed::toRgb(Packed::Green) & RGB_MASK;
+// The eaten part of a leaf (holes and bites): yellow, none of the canvas's
+// other colours, and easy to tell from red, green and black.
+inline constexpr PackedColor EatenPacked = Packed::Red | Packed::Green;
+inline constexpr QRgb Eaten = Packed::toRgb(EatenPacked) & RGB_MASK;
 
 // The one test every count makes of a canvas pixel (alpha ignored).
 constexpr bool isRed(QRgb pixel)
@@ -22,6 +26,10 @@ constexpr bool isRed(QRgb pixel)
 constexpr bool isGreen(QRgb pixel)
 {
     return (pixel & RGB_MASK) == Green;
+}
+constexpr bool isEaten(QRgb pixel)
+{
+    return (pixel & RGB_MASK) == Eaten;
 }
 
 // The progress line: green for the normal count, red for turbo.
@@ -33,6 +41,7 @@ inline constexpr QRgb TurboStrip = Packed::toRgb(Packed::Red);
 // sample that counted for neither.
 inline constexpr QRgb GridGreen = qRgb(0, 110, 0);
 inline constexpr QRgb GridRed = qRgb(140, 0, 0);
+inline constexpr QRgb GridEaten = qRgb(150, 120, 0);
 inline constexpr QRgb GridNeither = qRgb(150, 150, 150);
 
 } // namespace mirubena::CountColours

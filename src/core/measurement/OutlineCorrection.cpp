@@ -1,14 +1,14 @@
 #include "core/measurement/OutlineCorrection.h"
 
-#include "core/canvas/PackedColor.h"
+#include "core/measurement/CountColours.h"
 
 #include <QPoint>
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <cmath>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -19,35 +19,41 @@ namespace mirubena {
 
 namespace {
 
-constexpr QRgb Green = Packed::toRgb(Packed::Green) & RGB_MASK;
-constexpr QRgb Red = Packed::toRgb(Packed::Red) & RGB_MASK;
+constexpr QRgb Green = CountColours::Green;
+constexpr QRgb Red = CountColours::Red;
+constexpr QRgb Eaten = CountColours::Eaten;
 
 // The regions a black pixel can go to, as bits, so that ties add up.
-enum Region : unsigned { Neither = 1, RedRegion = 2, GreenRegion = 4 };
+enum Region : unsigned { Neither = 1, RedRegion = 2, GreenRegion = 4, EatenRegion = 8 };
 
 // A pixel's region, 0 for black, without branches: the search reads many.
 unsigned regionOf(QRgb rgb)
 {
-    return unsigned(rgb != 0) * (1u + unsigned(rgb == Red) + 3u * unsigned(rgb == Green));
+    return unsigned(rgb != 0) *
+           (1u + unsigned(rgb == Red) + 3u * unsigned(rgb == Green) + 7u * unsigned(rgb == Eaten));
 }
 
-// Black pixels are shared out in sixths, so halves and thirds stay whole:
-// each region of a tie gets 6 / (regions tied), looked up by region bits
-// rather than divided out for every pixel.
-constexpr int SixthsEach[8] = {0, 6, 6, 3, 6, 3, 3, 2};
+// Black pixels are shared out in twelfths, so halves, thirds and quarters
+// stay whole: each region of a tie gets 12 / (regions tied), looked up by
+// region bits rather than divided out for every pixel.
+constexpr int TwelfthsEach[16] = {0, 12, 12, 6, 12, 6, 6, 4, 12, 6, 6, 4, 6, 4, 4, 3};
+constexpr double ShareParts = 12.0;
 
 struct Shares
 {
     long long red = 0;
     long long green = 0;
+    long long eaten = 0;
 
     void give(unsigned regions)
     {
-        const long long each = SixthsEach[regions & 7];
+        const long long each = TwelfthsEach[regions & 15];
         if (regions & RedRegion)
             red += each;
         if (regions & GreenRegion)
             green += each;
+        if (regions & EatenRegion)
+            eaten += each;
     }
 };
 
@@ -103,17 +109,18 @@ const Neighbourhood &neighbourhood()
 // The regions of the nearest non-black pixels to the black pixel (x, y), or
 // 0 when none lies within LocalReach. Away from the canvas edge the offsets
 // are read without bounds checks, as steps in memory.
-unsigned nearestRegions(const Pixels &pixels, const Neighbourhood &n, const std::vector<qsizetype> &steps, int x,
-                        int y)
+unsigned nearestRegions(const Pixels &pixels, const Neighbourhood &n, const std::vector<qsizetype> &steps,
+                        int x, int y)
 {
-    const bool inside = x >= LocalReach && y >= LocalReach && x < pixels.width - LocalReach &&
-                        y < pixels.height - LocalReach;
+    const bool inside =
+        x >= LocalReach && y >= LocalReach && x < pixels.width - LocalReach && y < pixels.height - LocalReach;
     int begin = 0;
     if (inside) {
         const QRgb *centre = reinterpret_cast<const QRgb *>(pixels.bits + y * pixels.stride) + x;
         // The four edge neighbours settle most outline pixels: read them at once.
-        const unsigned touching = regionOf(centre[steps[0]] & RGB_MASK) | regionOf(centre[steps[1]] & RGB_MASK) |
-                                  regionOf(centre[steps[2]] & RGB_MASK) | regionOf(centre[steps[3]] & RGB_MASK);
+        const unsigned touching =
+            regionOf(centre[steps[0]] & RGB_MASK) | regionOf(centre[steps[1]] & RGB_MASK) |
+            regionOf(centre[steps[2]] & RGB_MASK) | regionOf(centre[steps[3]] & RGB_MASK);
         if (touching)
             return touching;
         begin = n.groupEnds[0];
@@ -230,10 +237,11 @@ void shareFarPixels(const Pixels &pixels, const std::vector<QPoint> &far, Shares
     const std::vector<double> toNeither = squaredDistances(pixels, Neither);
     const std::vector<double> toRed = squaredDistances(pixels, RedRegion);
     const std::vector<double> toGreen = squaredDistances(pixels, GreenRegion);
+    const std::vector<double> toEaten = squaredDistances(pixels, EatenRegion);
     const int w = pixels.width + 2;
     for (const QPoint &p : far) {
         const std::size_t i = std::size_t(p.y() + 1) * w + (p.x() + 1);
-        const double nearest = std::min({toNeither[i], toRed[i], toGreen[i]});
+        const double nearest = std::min({toNeither[i], toRed[i], toGreen[i], toEaten[i]});
         unsigned regions = 0;
         if (toNeither[i] == nearest)
             regions |= Neither;
@@ -241,6 +249,8 @@ void shareFarPixels(const Pixels &pixels, const std::vector<QPoint> &far, Shares
             regions |= RedRegion;
         if (toGreen[i] == nearest)
             regions |= GreenRegion;
+        if (toEaten[i] == nearest)
+            regions |= EatenRegion;
         shares.give(regions);
     }
 }
@@ -318,11 +328,12 @@ bool anyBlack(BlackBytes first, BlackBytes second)
 // The nearest colours of four black pixels side by side, searched together
 // ring by ring: a pen leaves almost every black pixel within a few pixels of
 // a colour, and reading four at a time costs less than a guess per pixel.
-// Shares add up in sixths in each lane.
+// Shares add up in twelfths in each lane.
 struct NearestLanes
 {
-    LaneCounts redSixths = {};
-    LaneCounts greenSixths = {};
+    LaneCounts redTwelfths = {};
+    LaneCounts greenTwelfths = {};
+    LaneCounts eatenTwelfths = {};
 
     // Settles the lanes of `pending` that the offsets `steps` (one ring, all at
     // one distance) reach; returns the lanes still pending.
@@ -332,25 +343,29 @@ struct NearestLanes
         const Lanes mask = {RGB_MASK, RGB_MASK, RGB_MASK, RGB_MASK};
         const Lanes greens = {Green, Green, Green, Green};
         const Lanes reds = {Red, Red, Red, Red};
-        LaneCounts red = {}, green = {};
-        // All ones while every pixel read is red, green or black.
+        const Lanes eatens = {Eaten, Eaten, Eaten, Eaten};
+        LaneCounts red = {}, green = {}, eaten = {};
+        // All ones while every pixel read is red, green, eaten or black.
         LaneCounts noNeither = ~LaneCounts{};
         for (int i = 0; i < count; ++i) {
             const Lanes lanes = loadLanes(centre + steps[i]) & mask;
             const LaneCounts isRed = lanes == reds;
             const LaneCounts isGreen = lanes == greens;
+            const LaneCounts isEaten = lanes == eatens;
             red |= isRed;
             green |= isGreen;
-            noNeither &= isRed | isGreen | (lanes == 0);
+            eaten |= isEaten;
+            noNeither &= isRed | isGreen | isEaten | (lanes == 0);
         }
-        // Each region reached counts -1; a tie of two gives 3 sixths each,
-        // of three 2 sixths each.
-        const LaneCounts tied = red + green + ~noNeither;
-        const LaneCounts each = 6 - ((tied < -1) & 3) + (tied == -3);
+        // Each region reached counts -1; a tie of two gives 6 twelfths each,
+        // of three 4, of four 3.
+        const LaneCounts tied = red + green + eaten + ~noNeither;
+        const LaneCounts each = 12 - ((tied < -1) & 6) - ((tied < -2) & 2) - ((tied < -3) & 1);
         const LaneCounts unreached = tied == 0;
         const LaneCounts settled = pending & ~unreached;
-        redSixths += each & red & settled;
-        greenSixths += each & green & settled;
+        redTwelfths += each & red & settled;
+        greenTwelfths += each & green & settled;
+        eatenTwelfths += each & eaten & settled;
         return pending & unreached;
     }
 
@@ -374,10 +389,15 @@ struct NearestLanes
     // Moves the lanes' sums into `shares` before they could overflow.
     void flushInto(Shares &shares)
     {
-        shares.red += (long long)redSixths[0] + redSixths[1] + redSixths[2] + redSixths[3];
-        shares.green += (long long)greenSixths[0] + greenSixths[1] + greenSixths[2] + greenSixths[3];
-        redSixths = LaneCounts{};
-        greenSixths = LaneCounts{};
+        const auto sum = [](LaneCounts lanes) {
+            return (long long)lanes[0] + lanes[1] + lanes[2] + lanes[3];
+        };
+        shares.red += sum(redTwelfths);
+        shares.green += sum(greenTwelfths);
+        shares.eaten += sum(eatenTwelfths);
+        redTwelfths = LaneCounts{};
+        greenTwelfths = LaneCounts{};
+        eatenTwelfths = LaneCounts{};
     }
 };
 
@@ -392,7 +412,7 @@ CorrectedAreas correctedPixelAreas(const QImage &input)
     for (std::size_t i = 0; i < steps.size(); ++i)
         steps[i] = n.offsets[i].y() * (pixels.stride / qsizetype(sizeof(QRgb))) + n.offsets[i].x();
 
-    long long green = 0, red = 0;
+    long long green = 0, red = 0, eaten = 0;
     Shares shares;
     std::vector<QPoint> far;
     const qsizetype rowStep = pixels.stride / qsizetype(sizeof(QRgb));
@@ -402,8 +422,9 @@ CorrectedAreas correctedPixelAreas(const QImage &input)
         // no call and no bounds check when not at the canvas edge.
         if (x > 0 && y > 0 && x < pixels.width - 1 && y < pixels.height - 1) {
             const QRgb *centre = reinterpret_cast<const QRgb *>(pixels.bits + y * pixels.stride) + x;
-            const unsigned touching = regionOf(centre[-rowStep] & RGB_MASK) | regionOf(centre[-1] & RGB_MASK) |
-                                      regionOf(centre[1] & RGB_MASK) | regionOf(centre[rowStep] & RGB_MASK);
+            const unsigned touching = regionOf(centre[-rowStep] & RGB_MASK) |
+                                      regionOf(centre[-1] & RGB_MASK) | regionOf(centre[1] & RGB_MASK) |
+                                      regionOf(centre[rowStep] & RGB_MASK);
             if (touching) {
                 shares.give(touching);
                 return;
@@ -425,6 +446,7 @@ CorrectedAreas correctedPixelAreas(const QImage &input)
     const Lanes mask = {RGB_MASK, RGB_MASK, RGB_MASK, RGB_MASK};
     const Lanes greens = {Green, Green, Green, Green};
     const Lanes reds = {Red, Red, Red, Red};
+    const Lanes eatens = {Eaten, Eaten, Eaten, Eaten};
     const int whole = pixels.width / BlockWidth * BlockWidth;
     // The blocks of a row that hold black, shared out after the row is
     // counted, so that no call interrupts the vector loop (a call would make
@@ -433,7 +455,7 @@ CorrectedAreas correctedPixelAreas(const QImage &input)
     std::vector<int> blackGroups(std::size_t(whole / LaneCount) + 1);
     for (int y = 0; y < pixels.height; ++y) {
         const QRgb *row = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
-        LaneCounts g = {}, r = {};
+        LaneCounts g = {}, r = {}, e = {};
         int blocksWithBlack = 0;
         for (int x = 0; x < whole; x += BlockWidth) {
             // Half a block at a time: fewer pixels held in registers at once.
@@ -444,6 +466,7 @@ CorrectedAreas correctedPixelAreas(const QImage &input)
                     lanes[i] = loadLanes(row + x + (half * 4 + i) * LaneCount) & mask;
                     g += lanes[i] == greens;
                     r += lanes[i] == reds;
+                    e += lanes[i] == eatens;
                 }
                 halves[half] = blackBytes(lanes[0], lanes[1], lanes[2], lanes[3]);
             }
@@ -452,6 +475,7 @@ CorrectedAreas correctedPixelAreas(const QImage &input)
         }
         green -= g[0] + g[1] + g[2] + g[3];
         red -= r[0] + r[1] + r[2] + r[3];
+        eaten -= e[0] + e[1] + e[2] + e[3];
         // One bit per black pixel: visiting the set bits costs no guess per
         // pixel.
         const bool innerRow = y > 0 && y < pixels.height - 1;
@@ -489,12 +513,14 @@ CorrectedAreas correctedPixelAreas(const QImage &input)
             const QRgb p = row[x] & RGB_MASK;
             green += p == Green;
             red += p == Red;
+            eaten += p == Eaten;
         }
         shareBlack(row, whole, pixels.width, y);
     }
     if (!far.empty())
         shareFarPixels(pixels, far, shares);
-    return {double(green) + double(shares.green) / 6.0, double(red) + double(shares.red) / 6.0};
+    return {double(green) + double(shares.green) / ShareParts, double(red) + double(shares.red) / ShareParts,
+            double(eaten) + double(shares.eaten) / ShareParts};
 }
 
 std::optional<double> correctedSpecimenArea(const CorrectedAreas &areas, double referenceValue)

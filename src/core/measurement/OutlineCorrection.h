@@ -6,9 +6,9 @@
 
 namespace mirubena {
 
-// Red and green areas of the canvas in pixels, with the black outlines shared
-// out: each black pixel belongs to the region of its nearest non-black pixel
-// (red, green, or neither: white, any other colour, or beyond the canvas
+// Red, green and eaten (yellow) areas of the canvas in pixels, with the black
+// outlines shared out: each black pixel belongs to the region of its nearest
+// non-black pixel (red, green, eaten, or neither: white, any other colour, or beyond the canvas
 // edge), by straight-line distance between pixel centres; when regions tie,
 // the pixel is split evenly among them. A pen traced on the edge of a figure
 // thus gives the figure the inner half of its line, whatever its width, and
@@ -17,6 +17,7 @@ struct CorrectedAreas
 {
     double green = 0;
     double red = 0;
+    double eaten = 0;
 };
 
 // One pass over the canvas counts the regions and, near each outline, looks

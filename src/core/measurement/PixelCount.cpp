@@ -14,13 +14,15 @@ PointCounts countPixels(const QImage &canvas)
     const int height = canvas.height();
     for (int y = 0; y < height; ++y) {
         const QRgb *row = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
-        int g = 0, r = 0;
+        int g = 0, r = 0, e = 0;
         for (int x = 0; x < width; ++x) {
             g += CountColours::isGreen(row[x]);
             r += CountColours::isRed(row[x]);
+            e += CountColours::isEaten(row[x]);
         }
         counts.green += g;
         counts.red += r;
+        counts.eaten += e;
     }
     return counts;
 }

@@ -34,13 +34,16 @@ PointCounts countPoints(const QImage &canvas, const CountMode &mode, const std::
         qsizetype offset = qsizetype(x) * qsizetype(sizeof(QRgb));
         int greens = 0;
         int reds = 0;
+        int eaten = 0;
         for (int y = 0; y <= lastY; y += step, offset += rowStep) {
             const QRgb p = *reinterpret_cast<const QRgb *>(bits + offset);
             greens += CountColours::isGreen(p);
             reds += CountColours::isRed(p);
+            eaten += CountColours::isEaten(p);
         }
         counts.green += greens;
         counts.red += reds;
+        counts.eaten += eaten;
     }
     return counts;
 }

@@ -36,10 +36,12 @@ struct PointCounts
 {
     long long green = 0;
     long long red = 0;
+    long long eaten = 0; // the eaten parts of the specimen, yellow
 };
 
 // Samples the canvas image at x, y = 0, step, ..., last (x the outer loop).
-// Exact green (0, 255, 0) and exact red (255, 0, 0) count (CountColours);
+// Exact green (0, 255, 0), exact red (255, 0, 0) and exact eaten yellow
+// (255, 255, 0) count, each on its own (CountColours);
 // anything else, and samples beyond the image, count for neither.
 //
 // onColumn(x) is called once for every outer coordinate, before its samples:

@@ -14,9 +14,10 @@ QImage sampleGridLayer(const QImage &canvas, const CountMode &mode)
         QRgb *marks = reinterpret_cast<QRgb *>(layer.scanLine(y));
         for (int x = 0; x <= mode.grid.last && x < canvas.width(); x += mode.grid.step) {
             const QRgb p = row[x];
-            marks[x] = CountColours::isGreen(p) ? CountColours::GridGreen
-                       : CountColours::isRed(p) ? CountColours::GridRed
-                                                : CountColours::GridNeither;
+            marks[x] = CountColours::isGreen(p)   ? CountColours::GridGreen
+                       : CountColours::isRed(p)   ? CountColours::GridRed
+                       : CountColours::isEaten(p) ? CountColours::GridEaten
+                                                  : CountColours::GridNeither;
         }
     }
     return layer;

@@ -16,8 +16,8 @@ struct SampleGrid
 
 // The sample grid of a count as a transparent layer the canvas's size, to lay
 // over the canvas: every sample inside it one marked pixel, dark green where
-// it read green, dark red where it read red, grey where it counted for
-// neither (CountColours). The canvas itself is only read.
+// it read green, dark red where it read red, dark yellow where it read the
+// eaten part, grey where it counted for none (CountColours). The canvas itself is only read.
 QImage sampleGridLayer(const QImage &canvas, const CountMode &mode);
 
 } // namespace mirubena

@@ -2,6 +2,7 @@
 
 #include "core/canvas/CanvasHistory.h"
 #include "core/canvas/RasterCanvas.h"
+#include "core/measurement/CountColours.h"
 
 namespace mirubena {
 
@@ -91,8 +92,10 @@ QRect Tracer::canvasPressed(QPointF position, Qt::KeyboardModifiers modifiers)
 
     m_lastFill = QRect();
     const auto marking = modifiers & (Qt::ShiftModifier | Qt::ControlModifier);
-    if (marking == Qt::ShiftModifier || marking == Qt::ControlModifier) {
-        const PackedColor colour = marking == Qt::ShiftModifier ? Packed::Red : Packed::Green;
+    if (marking) {
+        const PackedColor colour = marking == Qt::ShiftModifier     ? Packed::Red
+                                   : marking == Qt::ControlModifier ? Packed::Green
+                                                                    : CountColours::EatenPacked;
         m_lastFill = noted(m_canvas.floodFill(QPoint(m_fillX, m_fillY), colour));
     }
     return m_lastFill | noted(m_canvas.setPoint(pixel(position), Packed::Black));

@@ -36,8 +36,10 @@ public:
     QRect loadViewReleased(QPointF position, Qt::MouseButton button);
 
     // Canvas, any button: Shift alone fills the region under the press red,
-    // Ctrl alone green (bounded by black only); both or neither only start a
-    // stroke. Every press then leaves a black dot of the draw width.
+    // Ctrl alone green, both together the eaten parts' yellow (bounded by
+    // black only); neither only starts a stroke. Alt is not part of it: window
+    // managers take Alt-clicks for themselves. Every press then leaves a black
+    // dot of the draw width.
     QRect canvasPressed(QPointF position, Qt::KeyboardModifiers modifiers);
     QRect canvasMoved(QPointF position, Qt::MouseButtons buttons);
     void canvasReleased();

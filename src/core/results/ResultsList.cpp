@@ -20,14 +20,15 @@ QVariant ResultsList::data(const QModelIndex &index, int role) const
     return {};
 }
 
-void ResultsList::append(const MeasurementFields &fields, const QString &correctedArea)
+void ResultsList::append(const MeasurementFields &fields, const QString &correctedArea,
+                         const EatenColumns &eaten)
 {
-    appendMade(measurementRecord(fields), Made{correctedArea, fields.mark});
+    appendMade(measurementRecord(fields), Made{correctedArea, fields.mark, eaten});
 }
 
 void ResultsList::append(const QString &row, const QString &correctedArea)
 {
-    appendMade(row, Made{correctedArea, std::nullopt});
+    appendMade(row, Made{correctedArea, std::nullopt, {}});
 }
 
 void ResultsList::appendMade(const QString &row, Made made)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/measurement/MeasurementRecord.h"
+#include "core/results/EatenColumns.h"
 
 #include <QAbstractListModel>
 #include <QHash>
@@ -16,7 +17,8 @@ namespace mirubena {
 // save: those are what leaving would lose, all that a save on leaving needs
 // to write, and the only rows not in the data file yet. Beside each record
 // made in this run it keeps what the record line has no room for: the area
-// with the outlines shared half to each side, and the count's mark, known
+// with the outlines shared half to each side, the eaten part of an eaten
+// leaf (EatenColumns), and the count's mark, known
 // here even when the picture's name starts with ☆ or ★ too. Rows loaded
 // from the data file have neither.
 class ResultsList : public QAbstractListModel
@@ -35,8 +37,10 @@ public:
 
     const QStringList &rows() const { return m_rows; }
     // A record calculated now: unsaved until the next successful save.
-    // correctedArea is the text of its corrected area in cm², "" for none.
-    void append(const MeasurementFields &fields, const QString &correctedArea = QString());
+    // correctedArea is the text of its corrected area in cm², "" for none;
+    // eaten its eaten parts' cells, empty for a leaf with none.
+    void append(const MeasurementFields &fields, const QString &correctedArea = QString(),
+                const EatenColumns &eaten = {});
     // The same for a row whose mark is not known (as one read from a file).
     void append(const QString &row, const QString &correctedArea = QString());
     // Rows read from the data file: they are already saved.
@@ -44,6 +48,8 @@ public:
 
     // The corrected area kept beside a row (0-based), "" for a loaded row.
     QString correctedArea(int row) const { return m_made.value(row).correctedArea; }
+    // The eaten parts' cells kept beside a row, empty for none.
+    EatenColumns eatenColumns(int row) const { return m_made.value(row).eaten; }
     // The count's mark of a row made in this run; none for a loaded row.
     std::optional<QString> knownMark(int row) const;
 
@@ -61,6 +67,7 @@ private:
     {
         QString correctedArea;
         std::optional<QString> mark;
+        EatenColumns eaten;
     };
 
     void appendMade(const QString &row, Made made);

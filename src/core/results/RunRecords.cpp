@@ -9,9 +9,10 @@ RunRecords::RunRecords()
 
 RunRecords::~RunRecords() = default;
 
-void RunRecords::addRecord(const MeasurementFields &fields, const QString &correctedArea)
+void RunRecords::addRecord(const MeasurementFields &fields, const QString &correctedArea,
+                           const EatenColumns &eaten)
 {
-    m_list->append(fields, correctedArea);
+    m_list->append(fields, correctedArea, eaten);
 }
 
 void RunRecords::discardList(QObject *keeper)

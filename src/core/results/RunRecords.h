@@ -23,8 +23,10 @@ public:
     TableSheet &tableSheet() { return m_sheet; }
     const TableSheet &tableSheet() const { return m_sheet; }
 
-    // A calculation's record, with its corrected area ("" for none).
-    void addRecord(const MeasurementFields &fields, const QString &correctedArea);
+    // A calculation's record, with its corrected area ("" for none) and the
+    // cells of its eaten parts (empty for none).
+    void addRecord(const MeasurementFields &fields, const QString &correctedArea,
+                   const EatenColumns &eaten = {});
 
     // The results window's close box: its list goes, unsaved rows and all,
     // and the next record starts a new one. The table sheet's rows stay for

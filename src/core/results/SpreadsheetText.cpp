@@ -29,13 +29,17 @@ QString asSpreadsheetText(const QString &cell)
 constexpr int CorrectedAreaColumn = 3;
 
 QList<QStringList> tableRows(const QStringList &lines, const QStringList &correctedAreas,
-                             const KnownMarks &marks)
+                             const KnownMarks &marks, const EatenColumnsList &eaten)
 {
     QList<QStringList> rows{spreadsheetHeaders()};
     rows.reserve(lines.size() + 1);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QStringList cells = recordColumns(lines[i], marks.value(i));
+        const EatenColumns eatenCells = eaten.value(i);
         cells.insert(CorrectedAreaColumn, correctedAreas.value(i));
+        cells.insert(CorrectedAreaColumn + 1, eatenCells.eatenArea);
+        cells.insert(CorrectedAreaColumn + 2, eatenCells.wholeArea);
+        cells.insert(CorrectedAreaColumn + 3, eatenCells.percent);
         for (QString &cell : cells)
             cell = asSpreadsheetText(cell);
         rows.append(cells);
@@ -65,6 +69,9 @@ QStringList spreadsheetHeaders()
 {
     QStringList headers = recordColumnHeaders();
     headers.insert(CorrectedAreaColumn, correctedAreaName() + QStringLiteral(" (ｃｍ2)"));
+    headers.insert(CorrectedAreaColumn + 1, QStringLiteral("食べられた面積 (ｃｍ2)"));
+    headers.insert(CorrectedAreaColumn + 2, QStringLiteral("葉全体の面積 (ｃｍ2)"));
+    headers.insert(CorrectedAreaColumn + 3, QStringLiteral("食べられた割合 (%)"));
     return headers;
 }
 
@@ -78,11 +85,11 @@ QStringList recordColumns(const QString &line, const std::optional<QString> &kno
 }
 
 QString tabSeparatedTable(const QStringList &lines, const QStringList &correctedAreas,
-                          const KnownMarks &marks)
+                          const KnownMarks &marks, const EatenColumnsList &eaten)
 {
     static const QRegularExpression breaksCells(QStringLiteral("[\t\r\n]"));
     QString text;
-    for (QStringList row : tableRows(lines, correctedAreas, marks)) {
+    for (QStringList row : tableRows(lines, correctedAreas, marks, eaten)) {
         for (QString &field : row)
             field.replace(breaksCells, QStringLiteral(" "));
         text += row.join(u'\t') + u'\n';
@@ -90,10 +97,11 @@ QString tabSeparatedTable(const QStringList &lines, const QStringList &corrected
     return text;
 }
 
-QByteArray csvTable(const QStringList &lines, const QStringList &correctedAreas, const KnownMarks &marks)
+QByteArray csvTable(const QStringList &lines, const QStringList &correctedAreas, const KnownMarks &marks,
+                    const EatenColumnsList &eaten)
 {
     QString text;
-    for (const QStringList &row : tableRows(lines, correctedAreas, marks)) {
+    for (const QStringList &row : tableRows(lines, correctedAreas, marks, eaten)) {
         QStringList fields;
         for (const QString &field : row)
             fields.append(csvField(field));

@@ -1,5 +1,6 @@
 #include "core/text/HintTexts.h"
 
+#include "core/measurement/EatenShare.h"
 #include "core/measurement/ResultQuality.h"
 #include "core/results/DataFile.h"
 
@@ -30,6 +31,31 @@ QString spreadLine(double percent)
     if (percent < 0.95)
         return QStringLiteral("なぞり方で かわるのは 1 % より 小さいです。");
     return QStringLiteral("なぞり方で %1 % ぐらい かわります。").arg(std::lround(percent));
+}
+
+// The eaten parts' lines of the explanation: the corrected figures, and the
+// grid's beside them where the grid saw any eaten part.
+QStringList eatenLines(const ResultFigures &f, const QLocale &locale)
+{
+    const auto corrected = mirubena::eatenShare(f.corrected, f.referenceValue);
+    if (!corrected)
+        return {};
+    const auto grid =
+        mirubena::eatenShare(f.specimenPoints, f.eatenPoints, f.referencePoints, f.referenceValue);
+    const auto line = [&](const QString &name, const QString &value, const QString &gridValue,
+                          const QString &unit) {
+        QString text = QStringLiteral("%1: %2%3").arg(name, value, unit);
+        if (grid)
+            text += QStringLiteral("（点の数から: %1%2）").arg(gridValue, unit);
+        return text;
+    };
+    const auto area = [&](double cm2) { return correctedAreaText(cm2, locale); };
+    return {line(QStringLiteral("食べられた面積"), area(corrected->eatenArea),
+                 grid ? area(grid->eatenArea) : QString(), QStringLiteral("ｃｍ2")),
+            line(QStringLiteral("葉全体の面積"), area(corrected->wholeArea),
+                 grid ? area(grid->wholeArea) : QString(), QStringLiteral("ｃｍ2")),
+            line(QStringLiteral("食べられた割合"), eatenPercentText(corrected->percent, locale),
+                 grid ? eatenPercentText(grid->percent, locale) : QString(), QStringLiteral(" %"))};
 }
 
 QString dataFileName()
@@ -80,7 +106,8 @@ QString resultExplanation(const ResultFigures &f, const QLocale &locale)
               << QStringLiteral("%1: %2ｃｍ2").arg(correctedAreaName(), corrected) << gridLine
               << QStringLiteral("ちがい: %1 %").arg(percentText(*percent, locale))
               << QStringLiteral("このちがいは、黒い線の上の点を数えないことと、"
-                                "点をとびとびに数えることから出ます。");
+                                "点をとびとびに数えることから出ます。")
+              << eatenLines(f, locale);
     } else {
         lines << QStringLiteral("ノートに書く面積は %1ｃｍ2 です。").arg(f.shownArea) << gridLine
               << QStringLiteral("解析画面 B に緑か赤の部分がないので、%1は出せません。")
@@ -98,6 +125,11 @@ std::optional<QString> differenceHint(double specimenPoints, double referencePoi
     return QStringLiteral("点の数から求めた結果は、%1と %2 % ちがいます。"
                           "「結果」の上にマウスを置くと、ノートに書く面積が見られます。")
         .arg(correctedAreaName(), percentText(*percent, locale));
+}
+
+QString eatenShare(double percent, const QLocale &locale)
+{
+    return QStringLiteral("この葉は %1 % 食べられています。").arg(eatenPercentText(percent, locale));
 }
 
 QString wideLine()

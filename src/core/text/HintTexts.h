@@ -37,19 +37,25 @@ struct ResultFigures
     double referenceValue = 0;
     CorrectedAreas corrected;        // the canvas's areas, outlines shared half each
     double tracingSpreadPercent = 0; // how much careful tracing still moves the area
+    double eatenPoints = 0;          // the count's points on the eaten parts
 };
 
 // The result box's explanation: which figure a pupil writes down (the area
 // with the outlines shared half to each side, to a tenth like the box), how
 // much tracing moves it, then the two areas, their difference and where it
 // comes from. A reference too small leads it, in plain words. Without red or
-// green on the canvas it says why there is nothing to compare.
+// green on the canvas it says why there is nothing to compare. A leaf with
+// eaten parts adds the eaten area, the whole leaf and the eaten share, from
+// the corrected areas and, beside them, from the grid counts.
 QString resultExplanation(const ResultFigures &figures, const QLocale &locale);
 
 // The balloon beside the result when the grid area and the corrected one
 // differ by more than NotableDifferencePercent; none otherwise.
 std::optional<QString> differenceHint(double specimenPoints, double referencePoints, double referenceValue,
                                       const CorrectedAreas &corrected, const QLocale &locale);
+
+// After a calculation of a leaf with eaten parts: its eaten share, once.
+QString eatenShare(double percent, const QLocale &locale);
 
 // The trace width was raised above 1.
 QString wideLine();

@@ -1,6 +1,8 @@
 // The reference value entry and the area calculation with its record; the
-// corrected area of the canvas goes beside the record in the run's records.
+// corrected area of the canvas and an eaten leaf's eaten parts go beside the
+// record in the run's records.
 #include "core/measurement/AreaCalculation.h"
+#include "core/measurement/EatenShare.h"
 #include "core/measurement/Measurement.h"
 #include "core/measurement/MeasurementRecord.h"
 #include "core/measurement/OutlineCorrection.h"
@@ -48,9 +50,11 @@ void Form1::calculate()
     // The count is not old, so the canvas holds the colours it counted.
     const CorrectedAreas corrected = correctedPixelAreas(std::as_const(*m_measurement).canvas().image());
     explainResult(area, corrected);
+    // The record line stays as it is; the eaten parts go beside it, like the
+    // corrected area, into the copy and the CSV.
     m_records.addRecord(
         MeasurementFields{Text8->text(), Text6->text(), Text3->text(), Text2->text(), Text7->text()},
-        listedCorrectedArea(area, corrected));
+        listedCorrectedArea(area, corrected), eatenColumns(corrected, area.referenceValue, m_env.locale()));
     // The results window asks about unsaved records before the program ends.
     ensureResultsWindow();
 }

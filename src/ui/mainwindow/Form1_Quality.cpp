@@ -4,6 +4,7 @@
 // count, the sample grid of the last count over the canvas, and the balloons
 // that show these hints without stopping anyone.
 #include "core/measurement/AreaCalculation.h"
+#include "core/measurement/EatenShare.h"
 #include "core/measurement/LeakEdge.h"
 #include "core/measurement/Measurement.h"
 #include "core/measurement/OutlineCorrection.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 
 #include <cmath>
 #include <utility>
@@ -159,16 +161,25 @@ double Form1::zoomForTracingSpread() const
 }
 
 // The explanation says which figure to write down; a grid result far from
-// it earns a balloon, once per calculation.
+// it earns a balloon, once per calculation, and so does an eaten leaf's
+// share, in the same balloon.
 void Form1::explainResult(const CalculatedArea &area, const CorrectedAreas &corrected)
 {
+    // The calculation refuses an old count, so the last count is this canvas's.
+    const auto &count = m_measurement->lastCount();
+    const double eatenPoints = count ? double(count->counts.eaten) : 0.0;
     Text3->setToolTip(HintTexts::resultExplanation(
         HintTexts::ResultFigures{area.text, area.specimenPoints, area.referencePoints, area.referenceValue,
-                                 corrected, tracingSpreadPercent(zoomForTracingSpread())},
+                                 corrected, tracingSpreadPercent(zoomForTracingSpread()), eatenPoints},
         m_env.locale()));
+    QStringList hints;
+    if (const auto eaten = eatenShare(corrected, area.referenceValue))
+        hints << HintTexts::eatenShare(eaten->percent, m_env.locale());
     if (const auto hint = HintTexts::differenceHint(area.specimenPoints, area.referencePoints,
                                                     area.referenceValue, corrected, m_env.locale()))
-        showHint(inWindow(Frame3), *hint);
+        hints << *hint;
+    if (!hints.isEmpty())
+        showHint(inWindow(Frame3), hints.join(QString()));
 }
 
 // The grid loses more of a thicker line: told when the pen first grows past

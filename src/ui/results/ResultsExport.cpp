@@ -72,19 +72,21 @@ void ResultsExport::copy()
     QModelIndexList selected = m_list->selectionModel()->selectedRows();
     if (selected.isEmpty()) {
         QGuiApplication::clipboard()->setText(
-            tabSeparatedTable(m_rows.rows(), correctedAreas(), knownMarks()));
+            tabSeparatedTable(m_rows.rows(), correctedAreas(), knownMarks(), eatenColumns()));
         return;
     }
     std::sort(selected.begin(), selected.end(),
               [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
     QStringList lines, areas;
     KnownMarks marks;
+    EatenColumnsList eaten;
     for (const QModelIndex &index : selected) {
         lines.append(m_rows.rows().at(index.row()));
         areas.append(m_rows.correctedArea(index.row()));
         marks.append(m_rows.knownMark(index.row()));
+        eaten.append(m_rows.eatenColumns(index.row()));
     }
-    QGuiApplication::clipboard()->setText(tabSeparatedTable(lines, areas, marks));
+    QGuiApplication::clipboard()->setText(tabSeparatedTable(lines, areas, marks, eaten));
 }
 
 // The corrected area beside each row, "" where it has none.
@@ -107,13 +109,24 @@ KnownMarks ResultsExport::knownMarks() const
     return marks;
 }
 
+// The eaten leaf's cells beside each row, empty where it has none.
+EatenColumnsList ResultsExport::eatenColumns() const
+{
+    EatenColumnsList eaten;
+    eaten.reserve(m_rows.rowCount());
+    for (int row = 0; row < m_rows.rowCount(); ++row)
+        eaten.append(m_rows.eatenColumns(row));
+    return eaten;
+}
+
 void ResultsExport::exportCsv()
 {
     const QString path = askSavePath(QStringLiteral("CSV に書き出す"), QStringLiteral("測定結果.csv"),
                                      QStringLiteral("CSV ファイル (*.csv)"), QStringLiteral("csv"));
     if (path.isEmpty())
         return;
-    const Outcome<> written = writeExportFile(path, csvTable(m_rows.rows(), correctedAreas(), knownMarks()));
+    const Outcome<> written =
+        writeExportFile(path, csvTable(m_rows.rows(), correctedAreas(), knownMarks(), eatenColumns()));
     if (!written)
         m_env.showMessage(m_window, written.message());
 }

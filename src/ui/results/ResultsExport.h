@@ -48,6 +48,7 @@ private:
     void copy();
     QStringList correctedAreas() const;
     KnownMarks knownMarks() const;
+    EatenColumnsList eatenColumns() const;
     void exportCsv();
     void savePdf(Printout printout);
     QString askSavePath(const QString &caption, const QString &fileName, const QString &filter,

@@ -3,6 +3,7 @@
 #include "core/measurement/PixelCount.h"
 #include "support/CanvasArt.h"
 
+#include <QPainter>
 #include <QPolygon>
 #include <QRandomGenerator>
 #include <QTest>
@@ -317,6 +318,116 @@ private slots:
             const CorrectedAreas areas = correctedPixelAreas(image);
             QCOMPARE(areas.red, double(red) / 6);
             QCOMPARE(areas.green, double(green) / 6);
+        }
+    }
+
+    // The eaten parts are a region of their own: a wall between the green
+    // and the eaten goes half to each, as between any two regions.
+    void eatenSharesWalls_data()
+    {
+        QTest::addColumn<QStringList>("art");
+        QTest::addColumn<double>("red");
+        QTest::addColumn<double>("green");
+        QTest::addColumn<double>("eaten");
+        QTest::newRow("green and eaten sharing a wall") << QStringList{"#######", //
+                                                                       "#gg#yy#", //
+                                                                       "#gg#yy#", //
+                                                                       "#######"}
+                                                        << 0.0 << 8.0 << 8.0;
+        QTest::newRow("three regions sharing walls") << QStringList{"##########", //
+                                                                    "#rr#gg#yy#", //
+                                                                    "#rr#gg#yy#", //
+                                                                    "##########"}
+                                                     << 8.0 << 8.0 << 8.0;
+        // Four regions around one black pixel: a quarter each.
+        QTest::newRow("four regions tie") << QStringList{"ryy", //
+                                                         "r#g", //
+                                                         "..g"}
+                                          << 2.25 << 2.25 << 2.25;
+        QTest::newRow("eaten and white tie") << QStringList{"yyy", //
+                                                            "y#.", //
+                                                            "..."}
+                                             << 0.0 << 0.0 << 4.5;
+    }
+    void eatenSharesWalls()
+    {
+        QFETCH(QStringList, art);
+        QFETCH(double, red);
+        QFETCH(double, green);
+        QFETCH(double, eaten);
+        const CorrectedAreas areas = correctedPixelAreas(fromArt(art).image());
+        QCOMPARE(areas.red, red);
+        QCOMPARE(areas.green, green);
+        QCOMPARE(areas.eaten, eaten);
+    }
+
+    // Random patches of all three markings under black strokes and blots,
+    // against the rule worked out the slow way, in twelfths.
+    void eatenAgreesWithEveryPixelCompared()
+    {
+        QRandomGenerator random(3030);
+        const QRgb colours[] = {Packed::toRgb(Packed::Red), Packed::toRgb(Packed::Green),
+                                Packed::toRgb(Packed::Red | Packed::Green), Packed::toRgb(Packed::White)};
+        const QRgb eatenRgb = Packed::toRgb(Packed::Red | Packed::Green) & RGB_MASK;
+        for (int round = 0; round < 24; ++round) {
+            QImage image(QSize(36 + random.bounded(70), 24 + random.bounded(16)), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            for (int patch = 0; patch < 8; ++patch)
+                painter.fillRect(QRect(random.bounded(image.width()), random.bounded(image.height()),
+                                       4 + random.bounded(20), 4 + random.bounded(20)),
+                                 QColor(colours[random.bounded(4)]));
+            for (int stroke = 0; stroke < 4; ++stroke) {
+                painter.setPen(QPen(Qt::black, 1 + random.bounded(round % 4 == 0 ? 30 : 6)));
+                painter.drawLine(QPoint(random.bounded(image.width()), random.bounded(image.height())),
+                                 QPoint(random.bounded(image.width()), random.bounded(image.height())));
+            }
+            painter.end();
+
+            long long red = 0, green = 0, eaten = 0;
+            const int w = image.width(), h = image.height();
+            const auto regionOf = [&](QRgb q) {
+                return q == (Packed::toRgb(Packed::Red) & RGB_MASK)     ? 1
+                       : q == (Packed::toRgb(Packed::Green) & RGB_MASK) ? 2
+                       : q == eatenRgb                                  ? 3
+                                                                        : 0;
+            };
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    const QRgb p = image.pixel(x, y) & RGB_MASK;
+                    if (p != 0) {
+                        const int r = regionOf(p);
+                        red += r == 1 ? 12 : 0;
+                        green += r == 2 ? 12 : 0;
+                        eaten += r == 3 ? 12 : 0;
+                        continue;
+                    }
+                    const int edge = std::min({x + 1, y + 1, w - x, h - y});
+                    int nearest = edge * edge;
+                    bool found[4] = {true, false, false, false};
+                    for (int v = 0; v < h; ++v) {
+                        for (int u = 0; u < w; ++u) {
+                            const QRgb q = image.pixel(u, v) & RGB_MASK;
+                            const int d = (u - x) * (u - x) + (v - y) * (v - y);
+                            if (q == 0 || d > nearest)
+                                continue;
+                            if (d < nearest) {
+                                nearest = d;
+                                std::fill(std::begin(found), std::end(found), false);
+                            }
+                            found[regionOf(q)] = true;
+                        }
+                    }
+                    const int tied = int(found[0]) + int(found[1]) + int(found[2]) + int(found[3]);
+                    red += found[1] ? 12 / tied : 0;
+                    green += found[2] ? 12 / tied : 0;
+                    eaten += found[3] ? 12 / tied : 0;
+                }
+            }
+            const CorrectedAreas areas = correctedPixelAreas(image);
+            QCOMPARE(areas.red, double(red) / 12);
+            QCOMPARE(areas.green, double(green) / 12);
+            QCOMPARE(areas.eaten, double(eaten) / 12);
         }
     }
 

@@ -140,10 +140,13 @@ private slots:
         QTest::newRow("canvas: alt is ignored") << box << 1 << QStringList{"canvas press shift+alt 3 2"}
                                                 << QStringList{"..........", ".#####....", ".#r#r#....",
                                                                ".#rrr#....", ".#####....", ".........."};
-        QTest::newRow("canvas: shift and ctrl together only leave the dot")
-            << box << 1 << QStringList{"canvas press shift+ctrl 3 2"}
-            << QStringList{"..........", ".#####....", ".#.#.#....",
-                           ".#...#....", ".#####....", ".........."};
+        QTest::newRow("canvas: shift and ctrl together fill the eaten parts yellow")
+            << box << 1 << QStringList{"canvas press shift+ctrl 3 2", "canvas release"}
+            << QStringList{"..........", ".#####....", ".#y#y#....",
+                           ".#yyy#....", ".#####....", ".........."};
+        QTest::newRow("canvas: shift and ctrl inside a green region turn it yellow")
+            << QStringList{"#####", "#ggg#", "#ggg#", "#####"} << 1
+            << QStringList{"canvas press shift+ctrl 1 1"} << QStringList{"#####", "##yy#", "#yyy#", "#####"};
         QTest::newRow("canvas: a plain press only leaves the dot")
             << box << 1 << QStringList{"canvas press none 3 2"}
             << QStringList{"..........", ".#####....", ".#.#.#....",

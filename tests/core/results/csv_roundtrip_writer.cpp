@@ -24,10 +24,12 @@ int main(int argc, char **argv)
         QStringLiteral("@SUM(1+1), \"x\""),
     };
     // Calculated in this run: the first, the second (written with a decimal
-    // comma) and the sixth; the others were loaded.
+    // comma) and the sixth; the others were loaded. The first and the second
+    // were eaten leaves.
     const QStringList correctedAreas{"12.07", "1230,25", "", "", "", "0.48"};
+    const EatenColumnsList eaten{{"1.53", "13.60", "11.3"}, {"20,5", "1250,75", "1,6"}};
     const Outcome<> written =
-        writeExportFile(QString::fromLocal8Bit(argv[1]), csvTable(lines, correctedAreas));
+        writeExportFile(QString::fromLocal8Bit(argv[1]), csvTable(lines, correctedAreas, {}, eaten));
     if (!written) {
         QTextStream(stderr) << written.message() << '\n';
         return 1;

@@ -38,6 +38,21 @@ private slots:
         QCOMPARE(list.correctedArea(2), QString());
     }
 
+    // An eaten leaf's record line is the same as any other's; its eaten
+    // parts are kept beside it.
+    void eatenLeafKeepsItsRecordLine()
+    {
+        RunRecords records;
+        records.addRecord(fields(u"☆"_qs, u"葉.jpg"_qs), u"12.1"_qs, {u"3.0"_qs, u"15.1"_qs, u"19.9"_qs});
+        records.addRecord(fields(u"☆"_qs, u"葉.jpg"_qs), u"12.1"_qs);
+        const ResultsList &list = records.list();
+        QCOMPARE(list.rows().at(0), u"☆葉.jpg 12.3ｃｍ2 （ 点の数･･2456個 ）  10月22日 午後 3:05"_qs);
+        QCOMPARE(list.rows().at(1), list.rows().at(0));
+        QCOMPARE(list.eatenColumns(0), (EatenColumns{u"3.0"_qs, u"15.1"_qs, u"19.9"_qs}));
+        QVERIFY(list.eatenColumns(1).isEmpty());
+        QCOMPARE(list.correctedArea(0), u"12.1"_qs);
+    }
+
     // Loaded rows are in the file; made rows are not until a save.
     void whichRowsAreInTheFile()
     {

@@ -93,6 +93,39 @@ private slots:
         QCOMPARE(text.split(u'\n'), lines);
     }
 
+    // An eaten leaf: 300 green and 100 eaten pixels for 400 red of 10 cm²,
+    // so 2.5 cm² eaten of a 10 cm² leaf, 25 %; the grid saw 70 green and
+    // 30 eaten points for 100 red: 3 of 10 cm², 30 %.
+    void eatenLeafExplanation_data()
+    {
+        QTest::addColumn<double>("eatenPoints");
+        QTest::addColumn<QStringList>("eatenLines");
+        QTest::newRow("grid saw the eaten parts")
+            << 30.0
+            << QStringList{"食べられた面積: 2.5ｃｍ2（点の数から: 3.0ｃｍ2）",
+                           "葉全体の面積: 10.0ｃｍ2（点の数から: 10.0ｃｍ2）",
+                           "食べられた割合: 25.0 %（点の数から: 30.0 %）"};
+        QTest::newRow("grid missed a small hole")
+            << 0.0
+            << QStringList{"食べられた面積: 2.5ｃｍ2", "葉全体の面積: 10.0ｃｍ2", "食べられた割合: 25.0 %"};
+    }
+    void eatenLeafExplanation()
+    {
+        QFETCH(double, eatenPoints);
+        QFETCH(QStringList, eatenLines);
+        const QLocale japanese(u"ja_JP"_qs);
+        HintTexts::ResultFigures figures{u"7.0"_qs, 70,         100, 10, CorrectedAreas{300, 400, 100},
+                                         2.0,       eatenPoints};
+        const QStringList lines = HintTexts::resultExplanation(figures, japanese).split(u'\n');
+        // The remaining leaf is still the figure to write down.
+        QCOMPARE(lines.first(), u"ノートに書く面積は 7.5ｃｍ2 です。"_qs);
+        QCOMPARE(lines.mid(lines.size() - 3), eatenLines);
+        // Without eaten parts nothing of them is said.
+        figures.corrected.eaten = 0;
+        QVERIFY(!HintTexts::resultExplanation(figures, japanese).contains(u"食べられた"));
+        QCOMPARE(HintTexts::eatenShare(25.04, japanese), u"この葉は 25.0 % 食べられています。"_qs);
+    }
+
     // The corrected area is 1000 / 1000 * 10 = 10 cm² in every row.
     void differenceBalloon_data()
     {

@@ -25,14 +25,14 @@ using ResultsHelpers::inActiveResultsWindow;
 
 namespace {
 
-const QString Header =
-    QStringLiteral("記号\t画像ファイル\t面積 (ｃｍ2)\t線のまん中をふちにした面積 (ｃｍ2)\t点の数\t日時\n");
+const QString Header = QStringLiteral(
+    "記号\t画像ファイル\t面積 (ｃｍ2)\t線のまん中をふちにした面積 (ｃｍ2)\t食べられた面積 (ｃｍ2)\t葉全体の面積 (ｃｍ2)\t食べられた割合 (%)\t点の数\t日時\n");
 
 // A record calculated from typed counts: no red or green on the canvas, so no
 // corrected area.
 QString tsvRow(const QString &file)
 {
-    return QStringLiteral("☆\t%1\t12.3\t\t2456\t10月22日 午後 3:05\n").arg(file);
+    return QStringLiteral("☆\t%1\t12.3\t\t\t\t\t2456\t10月22日 午後 3:05\n").arg(file);
 }
 
 QPoint rowCentre(QListView *list, int row)
@@ -191,10 +191,11 @@ private slots:
                  QStringList{QStringLiteral("CSV に書き出す|%1|CSV ファイル (*.csv)").arg(path)});
         QCOMPARE(
             fileBytes(path),
-            QByteArray("\xEF\xBB\xBF"
-                       "記号,画像ファイル,面積 (ｃｍ2),線のまん中をふちにした面積 (ｃｍ2),点の数,日時\r\n"
-                       "☆,\"a,b.jpg\",12.3,,2456,10月22日 午後 3:05\r\n"
-                       "☆,\"say \"\"hi\"\" 葉.jpg\",12.3,,2456,10月22日 午後 3:05\r\n"));
+            QByteArray(
+                "\xEF\xBB\xBF"
+                "記号,画像ファイル,面積 (ｃｍ2),線のまん中をふちにした面積 (ｃｍ2),食べられた面積 (ｃｍ2),葉全体の面積 (ｃｍ2),食べられた割合 (%),点の数,日時\r\n"
+                "☆,\"a,b.jpg\",12.3,,,,,2456,10月22日 午後 3:05\r\n"
+                "☆,\"say \"\"hi\"\" 葉.jpg\",12.3,,,,,2456,10月22日 午後 3:05\r\n"));
         QVERIFY(h.env.messages.isEmpty());
     }
 
@@ -213,8 +214,8 @@ private slots:
                                 "20816a202031308c8e323293fa208cdf8ce320333a30350d0a"));
         data.close();
         ResultsHelpers::measureTracedSquares(h, QStringLiteral("leaf.jpg"));
-        const QString calculated = QStringLiteral("☆\tleaf.jpg\t42.9\t40.0\t841\t10月22日 午後 3:05\n");
-        const QString loaded = QStringLiteral("☆\told.jpg\t12.3\t\t2456\t10月22日 午後 3:05\n");
+        const QString calculated = QStringLiteral("☆\tleaf.jpg\t42.9\t40.0\t\t\t\t841\t10月22日 午後 3:05\n");
+        const QString loaded = QStringLiteral("☆\told.jpg\t12.3\t\t\t\t\t2456\t10月22日 午後 3:05\n");
         const QString path = inDir(QStringLiteral("corrected.csv"));
         h.env.savePaths.enqueue(path);
         QString everyRow, loadedRow;
@@ -232,10 +233,11 @@ private slots:
         QCOMPARE(loadedRow, Header + loaded);
         QCOMPARE(
             fileBytes(path),
-            QByteArray("\xEF\xBB\xBF"
-                       "記号,画像ファイル,面積 (ｃｍ2),線のまん中をふちにした面積 (ｃｍ2),点の数,日時\r\n"
-                       "☆,leaf.jpg,42.9,40.0,841,10月22日 午後 3:05\r\n"
-                       "☆,old.jpg,12.3,,2456,10月22日 午後 3:05\r\n"));
+            QByteArray(
+                "\xEF\xBB\xBF"
+                "記号,画像ファイル,面積 (ｃｍ2),線のまん中をふちにした面積 (ｃｍ2),食べられた面積 (ｃｍ2),葉全体の面積 (ｃｍ2),食べられた割合 (%),点の数,日時\r\n"
+                "☆,leaf.jpg,42.9,40.0,,,,841,10月22日 午後 3:05\r\n"
+                "☆,old.jpg,12.3,,,,,2456,10月22日 午後 3:05\r\n"));
         QVERIFY(h.env.messages.isEmpty());
     }
 
@@ -261,7 +263,8 @@ private slots:
             QTest::keyClick(results->List1, Qt::Key_C, Qt::ControlModifier);
             copied = QApplication::clipboard()->text();
         });
-        QCOMPARE(copied, Header + mark + QStringLiteral("\t★葉.jpg\t12.3\t\t2456\t10月22日 午後 3:05\n"));
+        QCOMPARE(copied,
+                 Header + mark + QStringLiteral("\t★葉.jpg\t12.3\t\t\t\t\t2456\t10月22日 午後 3:05\n"));
     }
 
     // Picture names a spreadsheet would run as formulas reach it as text,
@@ -281,10 +284,11 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), Header + tsvRow("'=1+2.jpg") + tsvRow("'@SUM(1+1).jpg"));
         QCOMPARE(
             fileBytes(path),
-            QByteArray("\xEF\xBB\xBF"
-                       "記号,画像ファイル,面積 (ｃｍ2),線のまん中をふちにした面積 (ｃｍ2),点の数,日時\r\n"
-                       "☆,'=1+2.jpg,12.3,,2456,10月22日 午後 3:05\r\n"
-                       "☆,'@SUM(1+1).jpg,12.3,,2456,10月22日 午後 3:05\r\n"));
+            QByteArray(
+                "\xEF\xBB\xBF"
+                "記号,画像ファイル,面積 (ｃｍ2),線のまん中をふちにした面積 (ｃｍ2),食べられた面積 (ｃｍ2),葉全体の面積 (ｃｍ2),食べられた割合 (%),点の数,日時\r\n"
+                "☆,'=1+2.jpg,12.3,,,,,2456,10月22日 午後 3:05\r\n"
+                "☆,'@SUM(1+1).jpg,12.3,,,,,2456,10月22日 午後 3:05\r\n"));
         QVERIFY(h.env.messages.isEmpty());
     }
 
