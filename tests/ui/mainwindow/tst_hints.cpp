@@ -24,8 +24,8 @@ namespace {
 const QString LeakHint =
     QStringLiteral("ぬりつぶしが画面のはしまで広がりました。線にすき間がないか見て、Ctrl+Z でもどせます。");
 // The leak hint as its balloon lays it out, broken between phrases.
-const QString LeakHintLines =
-    QStringLiteral("ぬりつぶしが画面のはしまで広がりました。\n線にすき間がないか見て、\nCtrl+Z でもどせます。");
+const QString LeakHintLines = QStringLiteral(
+    "ぬりつぶしが画面のはしまで広がりました。\n線にすき間がないか見て、\nCtrl+Z でもどせます。");
 const QString SmallReferenceHint = QStringLiteral(
     "なぞった基準図形がとても小さいので、結果はあまり正確になりません。基準図形を大きくすると、もっと正確になります。");
 
