@@ -13,8 +13,11 @@
 #include "core/measurement/OutlineCorrection.h"
 #include "core/measurement/Tracer.h"
 
+#include <QByteArray>
 #include <QRandomGenerator>
+#include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -36,9 +39,29 @@ struct Point
     double x, y; // cm
 };
 
+// How the outlines are traced: on the edge, the pointer on whole canvas
+// pixels; or by a real hand, which errs in screen pixels whatever the zoom:
+// the outline drifting up to one screen pixel in and out, one screen pixel
+// of jitter on every report, the pointer on whole screen pixels of a view at
+// the zoom, handed to the tracer as the zoomed view hands it.
+struct Hand
+{
+    bool real = false;
+    double zoom = 1;
+    QRandomGenerator *random = nullptr;
+    double driftPhase = 0;
+};
+
+Hand hand; // the hand tracing now
+
 QPointF mouseAt(Point cm)
 {
-    return QPointF(std::floor(cm.x * PixelsPerCmAcross), std::floor(cm.y * PixelsPerCmDown));
+    if (!hand.real)
+        return QPointF(std::floor(cm.x * PixelsPerCmAcross), std::floor(cm.y * PixelsPerCmDown));
+    const auto jitter = [] { return hand.random->generateDouble() * 2 - 1; };
+    const double screenX = std::floor(cm.x * PixelsPerCmAcross * hand.zoom + jitter());
+    const double screenY = std::floor(cm.y * PixelsPerCmDown * hand.zoom + jitter());
+    return QPointF((screenX + 0.5) / hand.zoom - 0.5, (screenY + 0.5) / hand.zoom - 0.5);
 }
 
 QPointF pixelCentre(Point cm)
@@ -63,10 +86,25 @@ void traceSquare(Tracer &tracer, Point corner, double side)
 void tracePath(Tracer &tracer, const std::function<Point(double)> &path)
 {
     constexpr int steps = 1200;
-    tracer.loadViewPressed(mouseAt(path(0)), Qt::LeftButton);
+    // A real hand drifts in and out across the outline, a screen pixel at most,
+    // and closes it by running a little past its start.
+    const auto drifted = [&](double t) {
+        if (!hand.real)
+            return path(t);
+        const Point on = path(t), ahead = path(std::min(1.0, t + 1e-3)),
+                    behind = path(std::max(0.0, t - 1e-3));
+        const double dx = ahead.x - behind.x, dy = ahead.y - behind.y, length = std::hypot(dx, dy);
+        const double out = std::sin(2 * M_PI * 3 * t + hand.driftPhase) / hand.zoom;
+        if (length == 0)
+            return on;
+        return Point{on.x + dy / length * out / PixelsPerCmAcross,
+                     on.y - dx / length * out / PixelsPerCmDown};
+    };
+    const double end = hand.real ? 1.03 : 1.0;
+    tracer.loadViewPressed(mouseAt(drifted(0)), Qt::LeftButton);
     for (int i = 1; i <= steps; ++i)
-        tracer.loadViewMoved(mouseAt(path(double(i) / steps)), Qt::LeftButton);
-    tracer.loadViewReleased(mouseAt(path(1)), Qt::LeftButton);
+        tracer.loadViewMoved(mouseAt(drifted(end * i / steps)), Qt::LeftButton);
+    tracer.loadViewReleased(mouseAt(drifted(end)), Qt::LeftButton);
 }
 
 Point onCircle(Point centre, double radius, double angle)
@@ -132,6 +170,23 @@ std::optional<double> measure(QRandomGenerator &random, int width)
     return share->percent - eaten / whole * 100;
 }
 
+// Mean, spread and worst of the errors, as a row of the table.
+double printRow(const char *label, const std::vector<double> &errors)
+{
+    double sum = 0, worst = 0;
+    for (const double e : errors) {
+        sum += e;
+        worst = std::max(worst, std::abs(e));
+    }
+    const double mean = sum / double(errors.size());
+    double squares = 0;
+    for (const double e : errors)
+        squares += (e - mean) * (e - mean);
+    std::printf("%-12s %+7.2f  %7.2f  %7.2f\n", label, mean, std::sqrt(squares / double(errors.size() - 1)),
+                worst);
+    return mean;
+}
+
 } // namespace
 
 bool reportBittenLeaves()
@@ -140,7 +195,7 @@ bool reportBittenLeaves()
     std::printf("\nBitten leaf (disc with a hole and a bite at its edge), traced on the edge; "
                 "error of the eaten share in percentage points, %d placements a width\n",
                 Placements);
-    std::printf("%-8s %8s %8s %8s\n", "width", "mean", "spread", "worst");
+    std::printf("%-12s %8s %8s %8s\n", "width", "mean", "spread", "worst");
     bool good = true;
     for (const int width : {1, 3, 5}) {
         std::vector<double> errors;
@@ -152,18 +207,27 @@ bool reportBittenLeaves()
             }
             errors.push_back(*error);
         }
-        double sum = 0, worst = 0;
-        for (const double e : errors) {
-            sum += e;
-            worst = std::max(worst, std::abs(e));
-        }
-        const double mean = sum / double(errors.size());
-        double squares = 0;
-        for (const double e : errors)
-            squares += (e - mean) * (e - mean);
-        std::printf("%-8d %+7.2f  %7.2f  %7.2f\n", width, mean,
-                    std::sqrt(squares / double(errors.size() - 1)), worst);
+        const double mean = printRow(QByteArray::number(width).constData(), errors);
         good = good && std::abs(mean) <= AllowedMeanError;
     }
+
+    std::printf("\nThe same traced by a real hand (errors in screen pixels), pen width 1\n");
+    std::printf("%-12s %8s %8s %8s\n", "zoom", "mean", "spread", "worst");
+    for (const double zoom : {1.0, 2.0, 4.0}) {
+        hand = Hand{true, zoom, &random, 0};
+        std::vector<double> errors;
+        for (int i = 0; i < Placements; ++i) {
+            hand.driftPhase = random.generateDouble() * 2 * M_PI;
+            const auto error = measure(random, 1);
+            if (!error) {
+                std::fprintf(stderr, "no eaten share by hand at %gx\n", zoom);
+                hand = Hand{};
+                return false;
+            }
+            errors.push_back(*error);
+        }
+        printRow(qPrintable(QStringLiteral("%1x").arg(zoom)), errors);
+    }
+    hand = Hand{};
     return good;
 }
