@@ -7,6 +7,7 @@
 // The eaten share from the corrected areas is compared with the true one,
 // (hole + lens of the bite) ÷ disc.
 #include "BittenLeaf.h"
+#include "ScanStrokes.h"
 
 #include "core/canvas/RasterCanvas.h"
 #include "core/measurement/EatenShare.h"
@@ -27,17 +28,14 @@ using namespace mirubena;
 
 namespace {
 
-const QSize CanvasSize(455, 399);
-constexpr double PixelsPerCmAcross = 455 / 21.0;
-constexpr double PixelsPerCmDown = 399 / 29.7;
+using scan::CanvasSize;
+using scan::pixelCentre;
+using scan::PixelsPerCmAcross;
+using scan::PixelsPerCmDown;
+using scan::Point;
 constexpr int Placements = 100;
 constexpr double ReferenceArea = 10;
 constexpr double AllowedMeanError = 0.5; // percentage points
-
-struct Point
-{
-    double x, y; // cm
-};
 
 // How the outlines are traced: on the edge, the pointer on whole canvas
 // pixels; or by a real hand, which errs in screen pixels whatever the zoom:
@@ -57,29 +55,16 @@ Hand hand; // the hand tracing now
 QPointF mouseAt(Point cm)
 {
     if (!hand.real)
-        return QPointF(std::floor(cm.x * PixelsPerCmAcross), std::floor(cm.y * PixelsPerCmDown));
+        return scan::pixelUnder(cm);
     const auto jitter = [] { return hand.random->generateDouble() * 2 - 1; };
     const double screenX = std::floor(cm.x * PixelsPerCmAcross * hand.zoom + jitter());
     const double screenY = std::floor(cm.y * PixelsPerCmDown * hand.zoom + jitter());
     return QPointF((screenX + 0.5) / hand.zoom - 0.5, (screenY + 0.5) / hand.zoom - 0.5);
 }
 
-QPointF pixelCentre(Point cm)
-{
-    return QPointF(cm.x * PixelsPerCmAcross, cm.y * PixelsPerCmDown);
-}
-
 void traceSquare(Tracer &tracer, Point corner, double side)
 {
-    const Point corners[] = {corner,
-                             {corner.x + side, corner.y},
-                             {corner.x + side, corner.y + side},
-                             {corner.x, corner.y + side},
-                             corner};
-    for (int i = 0; i < 4; ++i) {
-        tracer.loadViewPressed(mouseAt(corners[i]), Qt::RightButton);
-        tracer.loadViewReleased(mouseAt(corners[i + 1]), Qt::RightButton);
-    }
+    scan::traceSquare(tracer, corner, side, mouseAt);
 }
 
 // A left-button drag along a path from t = 0 to 1, a report about every pixel.

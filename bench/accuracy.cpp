@@ -22,6 +22,7 @@
 // hands it. A 10 cm² reference and a 30 cm² leaf, pen width 1.
 
 #include "BittenLeaf.h"
+#include "ScanStrokes.h"
 #include "core/canvas/RasterCanvas.h"
 #include "core/canvas/ViewMapping.h"
 #include "core/measurement/AreaCalculation.h"
@@ -44,17 +45,13 @@ using namespace mirubena;
 
 namespace {
 
-const QSize CanvasSize(455, 399);
-// An A4 page (21 x 29.7 cm) stretched to the canvas.
-constexpr double PixelsPerCmAcross = 455 / 21.0;
-constexpr double PixelsPerCmDown = 399 / 29.7;
+using scan::CanvasSize;
+using scan::pixelCentre;
+using scan::PixelsPerCmAcross;
+using scan::PixelsPerCmDown;
+using scan::Point;
 constexpr int Placements = 100;
 constexpr int HandPlacements = 450;
-
-struct Point
-{
-    double x, y; // cm
-};
 
 // A leaf outline as a radius in cm for each angle, before it is scaled to
 // its area and turned.
@@ -101,28 +98,14 @@ double unitArea(const LeafShape &shape)
     return twice / 2;
 }
 
-// The mouse position over a point of the picture: the pixel under it.
 QPointF mouseAt(Point cm)
 {
-    return QPointF(std::floor(cm.x * PixelsPerCmAcross), std::floor(cm.y * PixelsPerCmDown));
-}
-
-QPointF pixelCentre(Point cm)
-{
-    return QPointF(cm.x * PixelsPerCmAcross, cm.y * PixelsPerCmDown);
+    return scan::pixelUnder(cm);
 }
 
 void traceSquare(Tracer &tracer, Point corner, double side)
 {
-    const Point corners[] = {corner,
-                             {corner.x + side, corner.y},
-                             {corner.x + side, corner.y + side},
-                             {corner.x, corner.y + side},
-                             corner};
-    for (int i = 0; i < 4; ++i) {
-        tracer.loadViewPressed(mouseAt(corners[i]), Qt::RightButton);
-        tracer.loadViewReleased(mouseAt(corners[i + 1]), Qt::RightButton);
-    }
+    scan::traceSquare(tracer, corner, side, mouseAt);
 }
 
 // A left-button drag along the edge, a mouse report about every pixel.
