@@ -10,13 +10,7 @@ need_tools Xvfb xdotool
 start_xsession
 
 prepare_picture_and_layout
-cd "$work"
-start_program "$program"
-
-main=$(window_of "ミルベナ") || fail "the main window did not appear"
-xdotool windowsize "$main" 1020 730
-sleep 0.5
-read -r mx my < <(origin_of "$main")
+start_main_window "$program"
 load_first_picture
 
 # Twenty presses, 処理開始 and ターボ by turns, as fast as a pupil clicks; the

@@ -16,13 +16,7 @@ start_xsession
 "$helper" bitten "$work/leaf.bmp" || fail "could not write the test picture"
 layout=$("$helper" layout 2>/dev/null) || fail "could not read the windows' layout"
 eval "$layout"
-cd "$work"
-start_program "$program"
-
-main=$(window_of "ミルベナ") || fail "the main window did not appear"
-xdotool windowsize "$main" 1020 730
-sleep 0.5
-read -r mx my < <(origin_of "$main")
+start_main_window "$program"
 load_first_picture
 
 # The reference and the leaf's whole shape, across the bite; red and green.

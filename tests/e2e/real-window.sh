@@ -11,13 +11,7 @@ need_tools Xvfb xdotool
 start_xsession
 
 prepare_picture_and_layout
-cd "$work"
-start_program "$program"
-
-main=$(window_of "ミルベナ") || fail "the main window did not appear"
-xdotool windowsize "$main" 1020 730
-sleep 0.5
-read -r mx my < <(origin_of "$main")
+start_main_window "$program"
 
 # ① 読み込み and the chooser's first file.
 load_first_picture "$shots/e2e-chooser.png"

@@ -63,6 +63,17 @@ start_program() {
     program_pid=$!
 }
 
+# Starts the program in the work folder and waits for its main window, made
+# large enough to show the whole layout; sets main, and mx my to its origin.
+start_main_window() {
+    cd "$work"
+    start_program "$1"
+    main=$(window_of "ミルベナ") || fail "the main window did not appear"
+    xdotool windowsize "$main" 1020 730
+    sleep 0.5
+    read -r mx my < <(origin_of "$main")
+}
+
 program_ends() {
     for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
     ! kill -0 "$program_pid" 2>/dev/null
