@@ -37,6 +37,8 @@ for old_shot in output.glob('web-*.png'):   # a screenshot is from this run or n
     old_shot.unlink()
 
 
+CANVAS_WIDTH = 455  # canvas pixels across, at every scale
+
 def fail(text):
     print('FAIL: ' + text)
     try:
@@ -301,14 +303,23 @@ screenshot('web-loaded.png')
 # button, the leaf with right-button straight edges; Shift red, Ctrl green.
 view = main['controls']['Image1']
 canvas = main['controls']['Picture1']
-# Both surfaces start inside a one-pixel border.
-lx, ly, cx, cy = view['x'] + 1, view['y'] + 1, canvas['x'] + 1, canvas['y'] + 1
-drag([(lx + x, ly + y) for x, y in ((39, 39), (140, 39), (140, 140), (39, 140), (39, 39))], 'left')
+
+
+def on_view(place, x, y):
+    """The page point over canvas pixel (x, y) of a view. Both surfaces start
+    inside a one-pixel border; a window fitted to the page shows the canvas at
+    the surface's width over the canvas's, and the view hands the pen
+    (p + 1/2) / scale - 1/2 for the page point p."""
+    scale = (place['width'] - 2) / CANVAS_WIDTH
+    return (place['x'] + 1 + (x + 0.5) * scale - 0.5, place['y'] + 1 + (y + 0.5) * scale - 0.5)
+
+
+drag([on_view(view, x, y) for x, y in ((39, 39), (140, 39), (140, 140), (39, 140), (39, 39))], 'left')
 for x1, y1, x2, y2 in ((219, 99, 400, 99), (400, 99, 400, 340), (400, 340, 219, 340), (219, 340, 219, 99)):
-    drag([(lx + x1, ly + y1), (lx + x2, ly + y2)], 'right')
+    drag([on_view(view, x1, y1), on_view(view, x2, y2)], 'right')
 time.sleep(0.3)
-click(cx + 91, cy + 91, 'shift')
-click(cx + 301, cy + 201, 'ctrl')
+click(*on_view(canvas, 91, 91), 'shift')
+click(*on_view(canvas, 301, 201), 'ctrl')
 screenshot('web-traced.png')
 
 click(*centre(main, 'Command1'))   # 処理開始
