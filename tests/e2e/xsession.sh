@@ -29,22 +29,33 @@ need_tools() {
 
 start_xsession() {
     work=$(mktemp -d)
-    program_pid=""
+    program_pid="" display=""
+    trap stop_xsession EXIT
     # Xvfb picks a free display itself and writes its number: a display chosen
     # at random could be one another test's server holds, and vanish with it.
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-    xvfb=$!
-    trap stop_xsession EXIT
-    for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-    display=:$(head -1 "$work/display")
-    export DISPLAY=$display
-    for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+    # A server that does not answer (the last test's one may still be going
+    # away with the same number) is started again.
+    for _ in 1 2 3; do
+        : >"$work/display"
+        Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+        xvfb=$!
+        for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+        display=:$(head -1 "$work/display")
+        export DISPLAY=$display
+        for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+        sleep 0.3
+        xdotool getdisplaygeometry >/dev/null 2>&1 && return
+        kill "$xvfb" 2>/dev/null
+        wait "$xvfb" 2>/dev/null
+    done
 }
 
 stop_xsession() {
     [ -n "$program_pid" ] && kill -9 "$program_pid" 2>/dev/null
     kill "$xvfb" 2>/dev/null
     wait 2>/dev/null
+    # The server's socket goes with it, before the next test starts its own.
+    for _ in $(seq 30); do [ -e "/tmp/.X11-unix/X${display#:}" ] || break; sleep 0.1; done
     rm -rf "$work"
 }
 
