@@ -27,6 +27,15 @@ double ViewMapping::steppedZoom(double zoom, int steps)
     return Steps[std::clamp(at + steps, 0, int(Steps.size()) - 1)];
 }
 
+double ViewMapping::nearestZoomStep(double zoom)
+{
+    if (!(zoom > 0))
+        return Steps.front();
+    return *std::min_element(Steps.begin(), Steps.end(), [zoom](double a, double b) {
+        return std::abs(std::log(a / zoom)) < std::abs(std::log(b / zoom));
+    });
+}
+
 double ViewMapping::scale() const
 {
     if (canvasSize.width() <= 0 || viewSize.width() <= 0)
@@ -95,6 +104,20 @@ ViewMapping ViewMapping::pannedBy(QPointF screenDistance) const
     ViewMapping panned = *this;
     panned.origin = origin - screenDistance / factor();
     return panned.clamped();
+}
+
+ViewMapping ViewMapping::pinched(QPointF a0, QPointF b0, QPointF a1, QPointF b1) const
+{
+    const auto spread = [](QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); };
+    const double from = spread(a0, b0);
+    // Fingers that start together give no ratio: they only pan.
+    const double newZoom = from >= 1.0 ? nearestZoomStep(zoom * spread(a1, b1) / from) : zoom;
+    ViewMapping pinch = *this;
+    pinch.zoom = newZoom;
+    const QPointF midFrom = (a0 + b0) / 2;
+    const QPointF midNow = (a1 + b1) / 2;
+    pinch.origin = pointed(midFrom) - (midNow + QPointF(0.5, 0.5)) / pinch.factor();
+    return pinch.clamped();
 }
 
 ViewMapping ViewMapping::clamped() const

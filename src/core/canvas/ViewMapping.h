@@ -26,6 +26,9 @@ struct ViewMapping
     static std::span<const double> zoomSteps();
     // The step `steps` notches from `zoom`, within the first and last.
     static double steppedZoom(double zoom, int steps);
+    // The step nearest a zoom by ratio, so a pinch rests on a step as the
+    // wheel does: 2.4 is nearer 2 than 3.
+    static double nearestZoomStep(double zoom);
 
     double scale() const;
     double factor() const { return scale() * zoom; }
@@ -48,6 +51,10 @@ struct ViewMapping
     ViewMapping zoomedAt(double newZoom, QPointF p) const;
     // Moved by a distance in screen pixels: the canvas follows it.
     ViewMapping pannedBy(QPointF screenDistance) const;
+    // Two fingers that were at a0 and b0 when this mapping held are now at a1
+    // and b1: zoomed by how far they spread, onto the nearest step, and the
+    // canvas point that lay midway between them lies midway between them now.
+    ViewMapping pinched(QPointF a0, QPointF b0, QPointF a1, QPointF b1) const;
     // The origin kept inside the canvas and on whole screen pixels.
     ViewMapping clamped() const;
 };

@@ -10,6 +10,8 @@ CanvasView::CanvasView(const RasterCanvas &canvas, QWidget *parent)
     , m_canvas(canvas)
 {
     setAttribute(Qt::WA_StaticContents);
+    // The markings' keys, for a finger on a tablet.
+    setHoldOffersMarkings(true);
 }
 
 void CanvasView::changed(QRect canvasRect)

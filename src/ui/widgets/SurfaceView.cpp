@@ -29,6 +29,10 @@ SurfaceView::SurfaceView(QWidget *parent)
     setToolTip(QStringLiteral("Ctrl+Z で一つ前にもどせます"));
     m_edgePan.setInterval(EdgePanTick);
     connect(&m_edgePan, &QTimer::timeout, this, &SurfaceView::panTowardsEdge);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    m_hold.setSingleShot(true);
+    m_hold.setInterval(HoldMilliseconds);
+    connect(&m_hold, &QTimer::timeout, this, &SurfaceView::offerMarkings);
 }
 
 void SurfaceView::showThrough(ViewZoom *zoom, QSize canvasSize)
@@ -100,14 +104,19 @@ void SurfaceView::mouseMoveEvent(QMouseEvent *event)
         m_panFrom = at;
         return;
     }
+    traceTo(at, event->buttons());
+}
+
+void SurfaceView::traceTo(QPointF at, Qt::MouseButtons buttons)
+{
     m_tracingAt = at;
-    m_tracingButtons = event->buttons();
-    const bool nearEdge = (event->buttons() & Qt::LeftButton) && !edgePanStep().isNull();
+    m_tracingButtons = buttons;
+    const bool nearEdge = (buttons & Qt::LeftButton) && !edgePanStep().isNull();
     if (nearEdge && !m_edgePan.isActive())
         m_edgePan.start();
     else if (!nearEdge)
         m_edgePan.stop();
-    emit moved(mapping().penPosition(at), event->buttons());
+    emit moved(mapping().penPosition(at), buttons);
 }
 
 void SurfaceView::mouseReleaseEvent(QMouseEvent *event)

@@ -126,6 +126,44 @@ private slots:
         QCOMPARE(at(4, {100, 50}).pannedBy(distance).origin, origin);
     }
 
+    // Two fingers: the zoom follows their spread onto a step, the canvas point
+    // between them follows their midpoint.
+    void pinching_data()
+    {
+        QTest::addColumn<ViewMapping>("before");
+        QTest::addColumn<QList<QPointF>>("fingers"); // a0, b0, a1, b1
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QPointF>("origin");
+        QTest::newRow("spread to twice at 1×")
+            << at(1, {}) << QList<QPointF>{{190, 100}, {210, 100}, {180, 100}, {220, 100}} << 2.0
+            << QPointF(100.5, 50.5);
+        QTest::newRow("2.4 times rests on 2")
+            << at(1, {}) << QList<QPointF>{{190, 100}, {210, 100}, {176, 100}, {224, 100}} << 2.0
+            << QPointF(100.5, 50.5);
+        QTest::newRow("pinched in from 4× to 1×")
+            << at(4, {150, 75}) << QList<QPointF>{{100, 100}, {140, 100}, {115, 100}, {125, 100}} << 1.0
+            << QPointF(0, 0);
+        QTest::newRow("moved together: a pan")
+            << at(4, {100, 50}) << QList<QPointF>{{100, 100}, {140, 100}, {60, 100}, {100, 100}} << 4.0
+            << QPointF(110, 50);
+        QTest::newRow("fingers that start together")
+            << at(4, {100, 50}) << QList<QPointF>{{100, 100}, {100, 100}, {80, 100}, {120, 100}} << 4.0
+            << QPointF(100, 50);
+        QTest::newRow("five times from 4× stops at 8×")
+            << at(4, {100, 50}) << QList<QPointF>{{110, 100}, {130, 100}, {70, 100}, {170, 100}} << 8.0
+            << QPointF(115.125, 62.625);
+    }
+    void pinching()
+    {
+        QFETCH(ViewMapping, before);
+        QFETCH(QList<QPointF>, fingers);
+        QFETCH(double, zoom);
+        QFETCH(QPointF, origin);
+        const ViewMapping after = before.pinched(fingers[0], fingers[1], fingers[2], fingers[3]);
+        QCOMPARE(after.zoom, zoom);
+        QCOMPARE(after.origin, origin);
+    }
+
     void rectanglesBothWays()
     {
         const ViewMapping m = at(4, {100, 50});
