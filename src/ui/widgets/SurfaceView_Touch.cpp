@@ -120,6 +120,8 @@ void SurfaceView::offerMarkings()
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("TouchMarkings"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Never shown on a popup; names the menu where windows are listed.
+    menu->setWindowTitle(QStringLiteral("ぬる色"));
     const auto offer = [&](const QString &text, Qt::KeyboardModifiers modifiers) {
         QAction *action = menu->addAction(text);
         connect(action, &QAction::triggered, this, [this, at, modifiers] { markAt(at, modifiers); });
