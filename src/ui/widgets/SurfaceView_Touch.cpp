@@ -39,6 +39,12 @@ bool SurfaceView::touchEvent(QTouchEvent *event)
         m_touch = Touch::None;
         return true;
     }
+    if (event->type() == QEvent::TouchBegin) {
+        // Each touch starts afresh: the end of the last one may have gone to
+        // the markings' menu that opened under it.
+        m_hold.stop();
+        m_touch = Touch::None;
+    }
     if (fingers.size() >= 2 && (m_touch == Touch::None || m_touch == Touch::Resting)) {
         // A second finger before the first has drawn anything: a pinch.
         m_hold.stop();

@@ -125,6 +125,20 @@ private slots:
         QCOMPARE(at(h.form, QPoint(90, 90)), Packed::Black); // the press's dot
     }
 
+    // The menu takes the rest of the touch that opened it: the canvas never
+    // hears that finger lift, and the next touch still traces.
+    void aTouchWhoseEndWentElsewhereLeavesNothingBehind()
+    {
+        MainWindowHarness h;
+        QTest::touchEvent(h.form.Picture1, touchScreen()).press(0, on({90, 90}));
+        QTRY_VERIFY(markingsMenu(h.form.Picture1));
+        markingsMenu(h.form.Picture1)->close();
+        QTest::touchEvent(h.form.Picture1, touchScreen()).press(1, on({30, 200}));
+        QTest::touchEvent(h.form.Picture1, touchScreen()).move(1, on({80, 200}));
+        QTest::touchEvent(h.form.Picture1, touchScreen()).release(1, on({80, 200}));
+        QCOMPARE(at(h.form, QPoint(60, 200)), Packed::Black);
+    }
+
     void theLoadViewOffersNothing()
     {
         MainWindowHarness h;
