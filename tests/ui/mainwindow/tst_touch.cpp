@@ -75,7 +75,8 @@ private slots:
         fingerStroke(view, {{50, 50}, {53, 51}, {90, 50}, {120, 50}, {120, 120}});
         // From where the finger came down, through the slop, to where it lifted.
         for (QPoint p : {QPoint(50, 50), QPoint(52, 50), QPoint(100, 50), QPoint(120, 80), QPoint(120, 120)})
-            QVERIFY2(at(h.form, p) == Packed::Black, qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
+            QVERIFY2(at(h.form, p) == Packed::Black,
+                     qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
         QCOMPARE(at(h.form, QPoint(80, 100)), Packed::White);
         QCOMPARE(h.form.Picture1->mapping().zoom, 1.0);
         QVERIFY(!markingsMenu(view));
@@ -97,7 +98,8 @@ private slots:
         QTest::addColumn<PackedColor>("colour");
         QTest::newRow("red") << 0 << QStringLiteral("赤でぬる") << Packed::Red;
         QTest::newRow("green") << 1 << QStringLiteral("緑でぬる") << Packed::Green;
-        QTest::newRow("eaten") << 2 << QStringLiteral("黄でぬる（食べられた所）") << CountColours::EatenPacked;
+        QTest::newRow("eaten") << 2 << QStringLiteral("黄でぬる（食べられた所）")
+                               << CountColours::EatenPacked;
     }
     void aHeldFingerOffersTheMarkings()
     {
@@ -155,7 +157,8 @@ private slots:
         QTest::touchEvent(h.form.Picture1, touchScreen()).press(0, on({190, 100})).press(1, on({210, 100}));
         QTest::touchEvent(h.form.Picture1, touchScreen()).move(0, on({185, 100})).move(1, on({215, 100}));
         QTest::touchEvent(h.form.Picture1, touchScreen()).move(0, on({180, 100})).move(1, on({220, 100}));
-        for (SurfaceView *view : {static_cast<SurfaceView *>(h.form.Image1), static_cast<SurfaceView *>(h.form.Picture1)})
+        for (SurfaceView *view :
+             {static_cast<SurfaceView *>(h.form.Image1), static_cast<SurfaceView *>(h.form.Picture1)})
             QCOMPARE(view->mapping().zoom, 2.0);
         // Canvas point (200, 100) stays between the fingers.
         QCOMPARE(h.form.Picture1->mapping().penPosition(QPointF(200, 100)).toPoint(), QPoint(200, 100));
