@@ -1,4 +1,5 @@
 #include "ui/mainwindow/Form1.h"
+#include "ui/system/LeavingGuard.h"
 #include "ui/system/WebEnvironment.h"
 #include "ui/system/WebStorage.h"
 #include "ui/system/WindowPlaces.h"
@@ -29,6 +30,7 @@ int main(int argc, char *argv[])
     if (fontCame)
         QApplication::setFont(UiStyle::uiFont(UiStyle::PGothic, 9, 0));
     Form1 form(environment);
+    LeavingGuard guard(form.records());
     // A page smaller than the window (a Chromebook's or an iPad's browser)
     // gets the window maximised, which fits the whole layout to the page.
     const QSize page = QGuiApplication::primaryScreen()->availableSize();
