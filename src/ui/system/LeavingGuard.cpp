@@ -9,9 +9,7 @@ namespace mirubena {
 namespace {
 
 // clang-format off: JavaScript
-EM_JS(void, tellUnsaved, (int count), {
-    globalThis.mirubenaUnsaved = count;
-});
+EM_JS(void, tellUnsaved, (int count), { globalThis.mirubenaUnsaved = count; });
 // clang-format on
 
 // Often enough that a record is guarded before a hand reaches the tab's close

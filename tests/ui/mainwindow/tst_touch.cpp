@@ -43,15 +43,6 @@ PackedColor at(const Form1 &form, QPoint p)
     return form.Picture1->canvas().point(p.x(), p.y());
 }
 
-int countOf(const RasterCanvas &canvas, PackedColor colour)
-{
-    int n = 0;
-    for (int y = 0; y < canvas.size().height(); ++y)
-        for (int x = 0; x < canvas.size().width(); ++x)
-            n += canvas.point(x, y) == colour;
-    return n;
-}
-
 } // namespace
 
 // A tablet has no Shift or Ctrl key: one finger traces, a finger held on the

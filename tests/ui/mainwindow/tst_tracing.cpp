@@ -1,5 +1,5 @@
 #include "support/MainWindowHarness.h"
-#include "support/MouseInput.h"
+#include "support/MainWindowInput.h"
 
 #include "ui/widgets/CanvasView.h"
 #include "ui/widgets/LoadView.h"
@@ -9,19 +9,6 @@
 #include <QToolButton>
 
 using namespace mirubena;
-
-namespace {
-
-int countOf(const RasterCanvas &canvas, PackedColor colour)
-{
-    int n = 0;
-    for (int y = 0; y < canvas.size().height(); ++y)
-        for (int x = 0; x < canvas.size().width(); ++x)
-            n += canvas.point(x, y) == colour;
-    return n;
-}
-
-} // namespace
 
 class TestTracing : public QObject
 {

@@ -24,15 +24,6 @@ void wheel(QWidget *view, QPoint surface, int notches)
     QApplication::sendEvent(view, &event);
 }
 
-int countOf(const RasterCanvas &canvas, PackedColor colour)
-{
-    int n = 0;
-    for (int y = 0; y < canvas.size().height(); ++y)
-        for (int x = 0; x < canvas.size().width(); ++x)
-            n += canvas.point(x, y) == colour;
-    return n;
-}
-
 // Four notches at surface pixel (199, 99) zoom from 1× to 4×: the origin
 // is 0.75 × (199.5, 99.5) = (149.625, 74.625), put on whole screen pixels
 // (quarters of a canvas pixel).
