@@ -8,7 +8,8 @@
 # clone (../shared/toolchains, its checksum checked before it is unpacked);
 # with neither, it says so in one line and ends without failing, except
 # under CI (CI set), where a missing Qt for the browser fails the run.
-# Configures and builds with the "web" preset of CMakePresets.json.
+# Configures, builds and runs the core's tests (under node) with the "web"
+# preset of CMakePresets.json.
 #   scripts/web/test.sh [SHARED_FOLDER]
 set -euo pipefail
 here="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -67,3 +68,14 @@ cmake --build --preset web
 # the stored and downloaded data file, a reload, the printout as a PDF
 # (Debian's python3-websocket).
 /usr/bin/python3 "$here/tests/web/site_test.py" "$build/site" "$build"
+
+# The core's tests as WebAssembly under node (one program holds them all),
+# and a smoke run of the hot paths' wasm timing program.
+ctest --preset web
+# Beside the native build where there is one (the test command has made it):
+# a quick run that shows both work; scripts/web/hot-paths.sh alone measures.
+if [ -f "$here/build/bin/mirubena_hot_paths" ]; then
+    bash "$here/scripts/web/hot-paths.sh" --quick "$here/build" "$build"
+else
+    echo "No native build in $here/build: the hot paths' wasm / native run is left out"
+fi
