@@ -13,7 +13,7 @@ namespace mirubena::bench {
 // The analysis canvas's size.
 inline const QSize CanvasSize(455, 399);
 
-// A canvas as a measurement leaves it, the one core_bench.cpp counts: a red
+// A canvas as a measurement leaves it, the one the benchmarks count: a red
 // square traced at the given width, a green leaf one pixel wider with a hole
 // the insects ate marked as the eaten part.
 inline RasterCanvas markedCanvas(int width = 1)

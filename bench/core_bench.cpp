@@ -5,16 +5,16 @@
 #include "core/measurement/OutlineCorrection.h"
 #include "core/measurement/PixelCount.h"
 #include "core/measurement/PointCount.h"
+#include "MarkedCanvas.h"
 #include "floors.h"
 
 #include <benchmark/benchmark.h>
 
 using namespace mirubena;
+using bench::CanvasSize;
+using bench::markedCanvas;
 
 namespace {
-
-// The analysis canvas's size.
-const QSize CanvasSize(455, 399);
 
 void fillWhole(benchmark::State &state, QSize size)
 {
@@ -125,32 +125,6 @@ void BM_LineWidth(benchmark::State &state)
     }
 }
 BENCHMARK(BM_LineWidth)->Arg(1)->Arg(3)->Arg(10);
-
-// A canvas as a measurement leaves it: a red square and a green blob, the
-// square traced at the given width, the blob one pixel wider.
-RasterCanvas markedCanvas(int width = 1)
-{
-    RasterCanvas canvas(CanvasSize);
-    canvas.setDrawWidth(width);
-    const QPoint square[] = {{20, 20}, {120, 20}, {120, 120}, {20, 120}, {20, 20}};
-    canvas.setPoint(square[0]);
-    for (const QPoint &p : square)
-        canvas.lineTo(p);
-    canvas.floodFill(QPoint(70, 70), Packed::Red);
-    canvas.setDrawWidth(width + 1);
-    canvas.setPoint(QPoint(300, 100));
-    for (int a = 0; a <= 360; a += 10)
-        canvas.lineTo(
-            QPoint(300 + int(100 * std::cos(a * M_PI / 180)), 220 + int(120 * std::sin(a * M_PI / 180))));
-    canvas.floodFill(QPoint(300, 220), Packed::Green);
-    // A hole the insects ate, marked as the eaten part.
-    canvas.setPoint(QPoint(330, 220));
-    for (int a = 0; a <= 360; a += 15)
-        canvas.lineTo(
-            QPoint(300 + int(30 * std::cos(a * M_PI / 180)), 220 + int(30 * std::sin(a * M_PI / 180))));
-    canvas.floodFill(QPoint(300, 220), CountColours::EatenPacked);
-    return canvas;
-}
 
 void countWithStrip(benchmark::State &state, const CountMode &mode)
 {
