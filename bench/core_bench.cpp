@@ -1,3 +1,4 @@
+#include "MarkedCanvas.h"
 #include "core/canvas/FloodFill.h"
 #include "core/canvas/RasterCanvas.h"
 #include "core/canvas/StripSurface.h"
@@ -5,7 +6,6 @@
 #include "core/measurement/OutlineCorrection.h"
 #include "core/measurement/PixelCount.h"
 #include "core/measurement/PointCount.h"
-#include "MarkedCanvas.h"
 #include "floors.h"
 
 #include <benchmark/benchmark.h>
