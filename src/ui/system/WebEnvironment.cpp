@@ -23,6 +23,16 @@ bool WebEnvironment::pickPicture(QWidget *, const PictureChosen &chosen)
     return true;
 }
 
+// Any file may be picked: a download of Zelk.dat can come back renamed, and
+// a file that is not one is refused when it is read.
+void WebEnvironment::pickDataFile(QWidget *, const FileChosen &chosen)
+{
+    QFileDialog::getOpenFileContent(QString(), [chosen](const QString &fileName, const QByteArray &content) {
+        if (!fileName.isEmpty()) // nothing chosen
+            chosen(content, QFileInfo(fileName).fileName());
+    });
+}
+
 // The appended file goes to the browser's storage, and the whole of it is
 // offered as a download so a teacher can collect it. A storage that refuses
 // (full, or private browsing) is told; the download still holds every line.
