@@ -128,7 +128,8 @@ Outcome<Loaded> readLines(QIODevice &file, const QString &path)
             return tooBig(path);
         decoder.feed(piece);
     }
-    if (const auto *onDisk = qobject_cast<QFileDevice *>(&file); onDisk && onDisk->error() != QFileDevice::NoError)
+    if (const auto *onDisk = qobject_cast<QFileDevice *>(&file);
+        onDisk && onDisk->error() != QFileDevice::NoError)
         return Failure{QStringLiteral("%1を読み込めませんでした\n（%2）")
                            .arg(dataFileWords(path), withNativePath(onDisk->errorString(), path))};
     Loaded loaded;
@@ -221,8 +222,8 @@ Outcome<Loaded> read(const QByteArray &content, const QString &fileName)
     // A picture or a document picked by mistake: text has no NUL byte, and
     // a data file has at least one line of it.
     if (loaded && (content.contains('\0') || !hasReadableLine(loaded->lines)))
-        return Failure{
-            QStringLiteral("「%1」はミルベナのデータファイルではないため、読み込みませんでした").arg(nameOf(fileName))};
+        return Failure{QStringLiteral("「%1」はミルベナのデータファイルではないため、読み込みませんでした")
+                           .arg(nameOf(fileName))};
     return loaded;
 }
 

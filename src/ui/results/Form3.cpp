@@ -180,7 +180,8 @@ void Form3::load()
 {
     if (m_env.picksDataFiles()) {
         const QString question =
-            QStringLiteral("このブラウザに保存した %1 を読み込みますか？「いいえ」で端末のファイルから選びます")
+            QStringLiteral(
+                "このブラウザに保存した %1 を読み込みますか？「いいえ」で端末のファイルから選びます")
                 .arg(QString::fromLatin1(DataFile::FileName));
         switch (m_env.askQuestion(this, breakBetweenPhrases(question), true)) {
         case Environment::Answer::Yes:

@@ -57,6 +57,7 @@ DesktopEnvironment::~DesktopEnvironment() = default;
 void DesktopEnvironment::showMessage(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("エラーメッセージ"), text, QMessageBox::Ok, parent);
+    box.button(QMessageBox::Ok)->setObjectName(QStringLiteral("OK")); // for scripts on a browser's page
     box.exec();
 }
 
@@ -75,7 +76,7 @@ Environment::Answer DesktopEnvironment::askQuestion(QWidget *parent, const QStri
     QMessageBox box(QMessageBox::Warning, QStringLiteral("エラーメッセージ"), text, buttons, parent);
     // Qt's own texts for the three buttons are Japanese: はい, いいえ, キャンセル.
     box.setEscapeButton(withCancel ? QMessageBox::Cancel : QMessageBox::No);
-    // Named, so scripts on a browser's page can find the buttons.
+    // Named, so scripts on a browser's page can find them.
     box.button(QMessageBox::Yes)->setObjectName(QStringLiteral("Yes"));
     box.button(QMessageBox::No)->setObjectName(QStringLiteral("No"));
     if (withCancel)

@@ -25,9 +25,8 @@ const QByteArray kanjiRecords = QByteArray::fromHex(
     "32 34 35 36 8c c2 20 81 6a 20 20 31 30 8c 8e 32 32 93 fa 20 8c df 8c e3 20 33 3a 30 35 0d 0a"
     "81 99 8d f7 82 cc 97 74 2e 6a 70 67 20 38 2e 35 82 83 82 8d 32 20 81 69 20 93 5f 82 cc 90 94 a5 a5"
     "31 37 30 30 8c c2 20 81 6a 20 20 31 30 8c 8e 32 32 93 fa 20 8c df 8c e3 20 33 3a 31 30 0d 0a");
-const QStringList kanjiRows{
-    QStringLiteral("☆葉っぱ.jpg 12.3ｃｍ2 （ 点の数･･2456個 ）  10月22日 午後 3:05"),
-    QStringLiteral("☆桜の葉.jpg 8.5ｃｍ2 （ 点の数･･1700個 ）  10月22日 午後 3:10")};
+const QStringList kanjiRows{QStringLiteral("☆葉っぱ.jpg 12.3ｃｍ2 （ 点の数･･2456個 ）  10月22日 午後 3:05"),
+                            QStringLiteral("☆桜の葉.jpg 8.5ｃｍ2 （ 点の数･･1700個 ）  10月22日 午後 3:10")};
 
 // The file the program kept: one plain line, told apart from the picked ones.
 const QByteArray keptFile("kept.jpg\r\n");
@@ -79,21 +78,25 @@ private slots:
         const QStringList none;
         QTest::newRow("desktop: the kept file, no question")
             << false << A::No << kanjiRecords << "Zelk.dat" << 0 << keptRows << none;
-        QTest::newRow("はい: the kept file") << true << A::Yes << kanjiRecords << "Zelk.dat" << 0 << keptRows << none;
-        QTest::newRow("キャンセル: nothing") << true << A::Cancel << kanjiRecords << "Zelk.dat" << 0 << none << none;
-        QTest::newRow("いいえ: kanji records") << true << A::No << kanjiRecords << "Zelk.dat" << 1 << kanjiRows << none;
+        QTest::newRow("はい: the kept file")
+            << true << A::Yes << kanjiRecords << "Zelk.dat" << 0 << keptRows << none;
+        QTest::newRow("キャンセル: nothing")
+            << true << A::Cancel << kanjiRecords << "Zelk.dat" << 0 << none << none;
+        QTest::newRow("いいえ: kanji records")
+            << true << A::No << kanjiRecords << "Zelk.dat" << 1 << kanjiRows << none;
         QTest::newRow("いいえ: a renamed download with a line not Shift_JIS")
             << true << A::No << QByteArray("ok\r\nx\x81\r\n") << "Zelk (1).dat" << 1
             << QStringList{"ok", QStringLiteral("x\uFFFD")}
             << QStringList{QStringLiteral(
                    "1 行は Shift_JIS として読めない文字を含むため、その文字を「\uFFFD」にして読み込みました")};
-        QTest::newRow("いいえ: a picture") << true << A::No << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
-                                           << "leaf.png" << 1 << none << QStringList{notADataFile("leaf.png")};
-        QTest::newRow("いいえ: no line that reads") << true << A::No << QByteArray("\xff\xfe\r\n\x81\r\n")
-                                                    << "memo.dat" << 1 << none
-                                                    << QStringList{notADataFile("memo.dat")};
-        QTest::newRow("いいえ: an empty file")
-            << true << A::No << QByteArray() << "Zelk.dat" << 1 << none << QStringList{notADataFile("Zelk.dat")};
+        QTest::newRow("いいえ: a picture")
+            << true << A::No << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "leaf.png" << 1 << none
+            << QStringList{notADataFile("leaf.png")};
+        QTest::newRow("いいえ: no line that reads")
+            << true << A::No << QByteArray("\xff\xfe\r\n\x81\r\n") << "memo.dat" << 1 << none
+            << QStringList{notADataFile("memo.dat")};
+        QTest::newRow("いいえ: an empty file") << true << A::No << QByteArray() << "Zelk.dat" << 1 << none
+                                               << QStringList{notADataFile("Zelk.dat")};
         QTest::newRow("いいえ: UTF-8 with its mark")
             << true << A::No << QByteArray("\xEF\xBB\xBFleaf.jpg\r\n") << "Zelk.dat" << 1 << none
             << QStringList{QStringLiteral(
@@ -124,7 +127,8 @@ private slots:
         QCOMPARE(h.env.questions.size(), device ? 1 : 0);
         if (device) {
             QVERIFY(h.env.questions.first().contains(QStringLiteral("Zelk.dat を読み込みますか？")));
-            QVERIFY(h.env.questions.first().contains(QStringLiteral("「いいえ」で端末のファイルから選びます")));
+            QVERIFY(
+                h.env.questions.first().contains(QStringLiteral("「いいえ」で端末のファイルから選びます")));
         }
         QCOMPARE(h.env.filePickerOpenings, pickerOpenings);
         QCOMPARE(h.form.resultsWindow()->list()->rows(), rows);
