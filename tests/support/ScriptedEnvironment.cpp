@@ -88,6 +88,17 @@ QString ScriptedEnvironment::dataDirectory() const
     return dataFolder;
 }
 
+void ScriptedEnvironment::pickDataFile(QWidget *, const FileChosen &chosen)
+{
+    ++filePickerOpenings;
+    if (pickedFiles.isEmpty()) {
+        heldPick = chosen;
+        return;
+    }
+    const PickedFile picked = pickedFiles.dequeue();
+    chosen(picked.content, picked.fileName);
+}
+
 // Shows the window as the desktop would, lets the script act on it, and
 // returns as a modal wait ends; a window the script left open is hidden.
 void ScriptedEnvironment::runModal(QWidget *window)

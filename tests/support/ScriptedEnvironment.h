@@ -64,6 +64,19 @@ public:
     QLocale localeInUse = QLocale::c();
     ScriptedFileSystem files;
     RecordingPrinter recordingPrinter;
+    // A device with a file picker of its own (a browser's): off unless set.
+    // Each opening takes the next picked file and hands it over at once;
+    // with none left it keeps the callback in heldPick, for a test that
+    // answers later (or never, as when nothing is chosen).
+    struct PickedFile
+    {
+        QByteArray content;
+        QString fileName;
+    };
+    bool deviceFilePicker = false;
+    QQueue<PickedFile> pickedFiles;
+    FileChosen heldPick;
+    int filePickerOpenings = 0;
 
     void showMessage(QWidget *parent, const QString &text) override;
     QString inputText(QWidget *parent, const QString &prompt, const QString &title) override;
@@ -75,6 +88,8 @@ public:
     QDateTime now() const override { return clock; }
     QLocale locale() const override { return localeInUse; }
     QString dataDirectory() const override;
+    bool picksDataFiles() const override { return deviceFilePicker; }
+    void pickDataFile(QWidget *parent, const FileChosen &chosen) override;
     mirubena::ChooserFileSystem &fileSystem() override { return files; }
     mirubena::PrinterPort &printer() override { return recordingPrinter; }
     std::chrono::milliseconds climb{0}; // the strip's climb after a count; none unless a test sets it

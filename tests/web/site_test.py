@@ -5,7 +5,8 @@ on 127.0.0.1 as a pupil would drive it: the page loads and the window shows;
 the reference square and the leaf are traced and marked with mouse events;
 処理開始 and 計算を実施; データ保存 keeps Zelk.dat in the browser's storage
 and downloads it, both holding the same code page 932 bytes; after a reload,
-データ読み込み reads the stored record back. Screenshots and the measured
+データ読み込み reads the stored record back (はい), and then a Zelk.dat picked
+on the device (いいえ). Screenshots and the measured
 figures (transfer size, start time) go to the output folder. The window
 fits a Chromebook's and an iPad's page, and one finger traces.
     site_test.py SITE_FOLDER OUTPUT_FOLDER"""
@@ -248,6 +249,33 @@ def stored_data_file():
     })''')
 
 
+def answer(button, seconds=30):
+    """Presses a button of the program's message box once it shows
+    (はい Yes, いいえ No, キャンセル Cancel, OK), and waits for it to close."""
+    window('エラーメッセージ', seconds)
+    time.sleep(0.5)   # the box takes its place and size as it shows
+    box = window('エラーメッセージ')
+    check(button in box['controls'], f'the message box has no {button}: {sorted(box["controls"])}')
+    # The next box can show at once: the box's hidings are counted, as
+    # polling could miss the moment between two boxes.
+    hidden = js('''(() => {
+        const place = mirubenaWindows["エラーメッセージ"];
+        if (!("hidings" in place)) {
+            let shown = place.shown;
+            place.hidings = 0;
+            Object.defineProperty(place, "shown", {get: () => shown, set: now => {
+                if (shown && !now)
+                    ++place.hidings;
+                shown = now;
+            }, enumerable: true});
+        }
+        return place.hidings;
+    })()''')
+    click(*centre(box, button))
+    wait_for(f'mirubenaWindows["エラーメッセージ"].hidings > {hidden}', 10,
+             'the message box to close after ' + button)
+
+
 def load_page():
     started = time.time()
     page.call('Page.navigate', url=page_url)
@@ -371,11 +399,37 @@ time.sleep(0.5)
 screenshot('web-reloaded.png')
 empty_list = area_shot(results['controls']['List1'])
 click(*centre(results, 'Command5'))   # データ読み込み
+answer('Yes')   # the file kept in the browser
 time.sleep(1)
 screenshot('web-read-back.png')
 # The list shows the record: it no longer looks as the empty list did.
 check(area_shot(results['controls']['List1']) != empty_list, 'データ読み込み showed nothing after the reload')
 print('stored record read back after the reload')
+
+# データ読み込み's second way: いいえ opens the device's file picker, answered
+# with a Zelk.dat from elsewhere (a teacher's, say): one line with kanji in
+# code page 932, CR LF. Its row joins the list; it is not kept.
+picked_line = '☆桜の葉.jpg 8.5ｃｍ2 （ 点の数･･1700個 ）  10月22日 午後 3:10\r\n'.encode('cp932')
+device_folder = work / 'device'
+device_folder.mkdir()
+(device_folder / 'Zelk.dat').write_bytes(picked_line)
+page.call('Page.setInterceptFileChooserDialog', enabled=True)
+one_row = area_shot(results['controls']['List1'])
+click(*centre(results, 'Command5'))   # データ読み込み
+answer('No')   # a file on the device
+chooser = page.event('Page.fileChooserOpened', 10)
+check(chooser is not None, 'データ読み込み, いいえ opened no file picker')
+page.call('DOM.setFileInputFiles', files=[str(device_folder / 'Zelk.dat')], backendNodeId=chooser['backendNodeId'])
+for _ in range(100):   # until the picked row shows
+    time.sleep(0.2)
+    if area_shot(results['controls']['List1']) != one_row:
+        break
+else:
+    fail('the row of the picked Zelk.dat did not show')
+time.sleep(0.5)
+screenshot('web-picked.png')
+check(stored_data_file() == data.hex(), 'picking a Zelk.dat changed the stored one')
+print('a Zelk.dat picked on the device read into the list')
 
 # リスト印刷: the list drawn as a PDF, shown in a new tab for the browser's
 # print button (or downloaded where the tab is blocked), with the Japanese

@@ -5,6 +5,7 @@
 #include "core/results/FileSystemCalls.h"
 #include "core/results/WholeFileWrite.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,7 +34,7 @@ QString notRegularMessage(const QString &path, const QString &action)
 // Files another program wrote as UTF-8 often start with this mark; their
 // lines read as Shift_JIS would be garbled, and lines appended to them
 // would garble the file for that program.
-bool startsWithUtf8Mark(QFile &file)
+bool startsWithUtf8Mark(QIODevice &file)
 {
     return file.peek(3) == QByteArrayLiteral("\xEF\xBB\xBF");
 }
@@ -102,6 +103,51 @@ bool copyOldContent(QFile &old, WholeFileWrite &out, bool *lastLineOpen)
     return old.error() == QFileDevice::NoError;
 }
 
+Failure tooBig(const QString &path)
+{
+    return Failure{
+        QStringLiteral("%1が 1 GB を超えて大きすぎるため、読み込めませんでした").arg(dataFileWords(path))};
+}
+
+// The lines of an opened data file, the stored one or one picked on the
+// device: the same refusals and the same count of unreadable lines.
+Outcome<Loaded> readLines(QIODevice &file, const QString &path)
+{
+    if (startsWithUtf8Mark(file))
+        return Failure{notOursMessage(path, QStringLiteral("読み込みませんでした"))};
+    // Piece by piece, so the raw bytes are never all held beside the rows.
+    DataFileCodec::LineDecoder decoder;
+    QByteArray piece;
+    qint64 total = 0;
+    for (;;) {
+        piece = file.read(FilePieceBytes);
+        if (piece.isEmpty())
+            break;
+        total += piece.size();
+        if (total > MaxBytes)
+            return tooBig(path);
+        decoder.feed(piece);
+    }
+    if (const auto *onDisk = qobject_cast<QFileDevice *>(&file);
+        onDisk && onDisk->error() != QFileDevice::NoError)
+        return Failure{QStringLiteral("%1を読み込めませんでした\n（%2）")
+                           .arg(dataFileWords(path), withNativePath(onDisk->errorString(), path))};
+    Loaded loaded;
+    loaded.lines = decoder.finish();
+    loaded.unreadableLines = decoder.unreadableLines();
+    return loaded;
+}
+
+// A line with text and no byte that failed to decode (CP932 has no code
+// for U+FFFD, so only a failed byte turns into it).
+bool hasReadableLine(const QStringList &lines)
+{
+    for (const QString &line : lines)
+        if (!line.isEmpty() && !line.contains(QChar::ReplacementCharacter))
+            return true;
+    return false;
+}
+
 } // namespace
 
 Outcome<Saved> append(const QString &path, const QStringList &lines)
@@ -154,37 +200,30 @@ Outcome<Loaded> load(const QString &path)
         return Failure{QStringLiteral("%1がありません。先にデータ保存をして下さい").arg(dataFileWords(path))};
     if (isOtherThanRegularFile(info))
         return Failure{notRegularMessage(path, QStringLiteral("読み込み"))};
-    const Failure tooBig{
-        QStringLiteral("%1が 1 GB を超えて大きすぎるため、読み込めませんでした").arg(dataFileWords(path))};
     if (info.size() > MaxBytes)
-        return tooBig;
+        return tooBig(path);
     if (!DataFileCodec::codecAvailable())
         return Failure{QStringLiteral("Shift_JIS の文字コード表が使えないため、データを読み込めません")};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return cannotOpen(path, QStringLiteral("読み込めませんでした"),
                           withNativePath(file.errorString(), path));
-    if (startsWithUtf8Mark(file))
-        return Failure{notOursMessage(path, QStringLiteral("読み込みませんでした"))};
-    // Piece by piece, so the raw bytes are never all held beside the rows.
-    DataFileCodec::LineDecoder decoder;
-    QByteArray piece;
-    qint64 total = 0;
-    for (;;) {
-        piece = file.read(FilePieceBytes);
-        if (piece.isEmpty())
-            break;
-        total += piece.size();
-        if (total > MaxBytes)
-            return tooBig;
-        decoder.feed(piece);
-    }
-    if (file.error() != QFileDevice::NoError)
-        return Failure{QStringLiteral("%1を読み込めませんでした\n（%2）")
-                           .arg(dataFileWords(path), withNativePath(file.errorString(), path))};
-    Loaded loaded;
-    loaded.lines = decoder.finish();
-    loaded.unreadableLines = decoder.unreadableLines();
+    return readLines(file, path);
+}
+
+Outcome<Loaded> read(const QByteArray &content, const QString &fileName)
+{
+    if (!DataFileCodec::codecAvailable())
+        return Failure{QStringLiteral("Shift_JIS の文字コード表が使えないため、データを読み込めません")};
+    QBuffer buffer;
+    buffer.setData(content);
+    buffer.open(QIODevice::ReadOnly);
+    Outcome<Loaded> loaded = readLines(buffer, fileName);
+    // A picture or a document picked by mistake: text has no NUL byte, and
+    // a data file has at least one line of it.
+    if (loaded && (content.contains('\0') || !hasReadableLine(loaded->lines)))
+        return Failure{QStringLiteral("「%1」はミルベナのデータファイルではないため、読み込みませんでした")
+                           .arg(nameOf(fileName))};
     return loaded;
 }
 

@@ -49,6 +49,11 @@ struct Loaded
 // that starts with the UTF-8 byte-order mark.
 Outcome<Loaded> load(const QString &path);
 
+// The same for a file's bytes picked on the device (fileName only names it in
+// messages); a file with a NUL byte, or with no line that reads as Shift_JIS
+// text, is refused as not a data file.
+Outcome<Loaded> read(const QByteArray &content, const QString &fileName);
+
 // The message for rows saved with replacements (0-based rows in, 1-based out):
 // the first few rows and how many more, so the box always fits the screen.
 QString replacedRowsMessage(const QList<int> &rows);

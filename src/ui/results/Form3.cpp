@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
 
 namespace mirubena {
@@ -172,11 +173,48 @@ bool Form3::save(const QStringList &lines, const QList<int> &rowNumbers)
     return true;
 }
 
+// データ読み込み reads the data file; where the device has files of its own
+// (a browser's), the pupil may pick one there instead, say one a teacher
+// collected. A picked file is only read, never kept.
 void Form3::load()
 {
+    if (m_env.picksDataFiles()) {
+        const QString question =
+            QStringLiteral(
+                "このブラウザに保存した %1 を読み込みますか？「いいえ」で端末のファイルから選びます")
+                .arg(QString::fromLatin1(DataFile::FileName));
+        switch (m_env.askQuestion(this, breakBetweenPhrases(question), true)) {
+        case Environment::Answer::Yes:
+            break;
+        case Environment::Answer::No: {
+            // The picker answers after this returns: the window may be gone by then.
+            QPointer<Form3> self(this);
+            m_env.pickDataFile(this, [self](const QByteArray &content, const QString &fileName) {
+                if (self)
+                    self->loadPicked(content, fileName);
+            });
+            return;
+        }
+        case Environment::Answer::Cancel:
+            return;
+        }
+    }
     setCursor(Qt::WaitCursor);
     Outcome<DataFile::Loaded> loaded = DataFile::load(dataFilePath());
     unsetCursor();
+    appendLoaded(std::move(loaded));
+}
+
+void Form3::loadPicked(const QByteArray &content, const QString &fileName)
+{
+    setCursor(Qt::WaitCursor);
+    Outcome<DataFile::Loaded> loaded = DataFile::read(content, fileName);
+    unsetCursor();
+    appendLoaded(std::move(loaded));
+}
+
+void Form3::appendLoaded(Outcome<DataFile::Loaded> loaded)
+{
     if (!loaded) {
         m_env.showMessage(this, loaded.message());
         return;

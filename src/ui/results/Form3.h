@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/results/DataFile.h"
 #include "core/results/PrinterPort.h"
 #include "core/results/TableSheet.h"
 #include "ui/results/ResultsExport.h"
@@ -57,6 +58,8 @@ private:
     void saveList();
     bool save(const QStringList &lines, const QList<int> &rowNumbers);
     void load();
+    void loadPicked(const QByteArray &content, const QString &fileName);
+    void appendLoaded(Outcome<DataFile::Loaded> loaded);
     void exit();
     void print(Printout printout);
     bool printerPresentOrPdfOffered(Printout printout);

@@ -3,6 +3,7 @@
 #include "ui/system/LocalFileSystem.h"
 #include "ui/system/SystemPrinter.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -56,6 +57,7 @@ DesktopEnvironment::~DesktopEnvironment() = default;
 void DesktopEnvironment::showMessage(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("エラーメッセージ"), text, QMessageBox::Ok, parent);
+    box.button(QMessageBox::Ok)->setObjectName(QStringLiteral("OK")); // for scripts on a browser's page
     box.exec();
 }
 
@@ -74,6 +76,11 @@ Environment::Answer DesktopEnvironment::askQuestion(QWidget *parent, const QStri
     QMessageBox box(QMessageBox::Warning, QStringLiteral("エラーメッセージ"), text, buttons, parent);
     // Qt's own texts for the three buttons are Japanese: はい, いいえ, キャンセル.
     box.setEscapeButton(withCancel ? QMessageBox::Cancel : QMessageBox::No);
+    // Named, so scripts on a browser's page can find them.
+    box.button(QMessageBox::Yes)->setObjectName(QStringLiteral("Yes"));
+    box.button(QMessageBox::No)->setObjectName(QStringLiteral("No"));
+    if (withCancel)
+        box.button(QMessageBox::Cancel)->setObjectName(QStringLiteral("Cancel"));
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Answer::Yes;

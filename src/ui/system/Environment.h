@@ -53,6 +53,13 @@ public:
     // later. Elsewhere false: the program's own chooser lists the folders.
     using PictureChosen = std::function<void(const QByteArray &content, const QString &fileName)>;
     virtual bool pickPicture(QWidget *, const PictureChosen &) { return false; }
+    // Where the device keeps files of its own apart from the program's
+    // folder (a browser's), a data file can also be picked there: true, and
+    // pickDataFile opens the device's picker; the chosen file's bytes and
+    // name come to `chosen` later, and nothing when none is chosen.
+    using FileChosen = PictureChosen;
+    virtual bool picksDataFiles() const { return false; }
+    virtual void pickDataFile(QWidget *, const FileChosen &) {}
     // After lines were appended to the data file at `path`: where storage
     // needs more than the file system (a browser's), it is kept and offered.
     virtual void dataFileSaved(QWidget *, const QString &) {}

@@ -12,7 +12,10 @@ class WebEnvironment : public DesktopEnvironment
 {
 public:
     PrinterPort &printer() override;
+    void runModal(QWidget *window) override;
     bool pickPicture(QWidget *parent, const PictureChosen &chosen) override;
+    bool picksDataFiles() const override { return true; }
+    void pickDataFile(QWidget *parent, const FileChosen &chosen) override;
     void dataFileSaved(QWidget *parent, const QString &path) override;
 
 private:

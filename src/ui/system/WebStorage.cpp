@@ -39,9 +39,31 @@ EM_ASYNC_JS(int, fetchFile, (const char *url, const char *path), {
     }
 });
 
-// The error's text, or "" once IndexedDB holds the folder.
+// The error's text, or "" once IndexedDB holds the folder. Emscripten's
+// IndexedDB file system misses a write that fails on its own (it reports
+// success) and a transaction the browser aborts, as a full storage does at
+// commit (it never answers, and the program would wait for ever): the
+// save's transaction is watched here for both.
 EM_ASYNC_JS(char *, syncStoredFolder, (), {
-    const said = await new Promise(done => FS.syncfs(false, error => done(error ? String(error.message || error.name || error) : "")));
+    const said = await new Promise(done => {
+        const words = error => String((error && (error.message || error.name)) || error || "AbortError");
+        const opened = IDBDatabase.prototype.transaction;
+        let over = false;
+        const finish = text => {
+            if (over)
+                return;
+            over = true;
+            IDBDatabase.prototype.transaction = opened;
+            done(text);
+        };
+        IDBDatabase.prototype.transaction = function(...args) {
+            const transaction = opened.apply(this, args);
+            transaction.addEventListener('error', event => finish(words(event.target.error)));
+            transaction.addEventListener('abort', () => finish(words(transaction.error)));
+            return transaction;
+        };
+        FS.syncfs(false, error => finish(error ? words(error) : ""));
+    });
     return allocateUTF8(said);
 });
 
