@@ -6,9 +6,13 @@ the reference square and the leaf are traced and marked with mouse events;
 処理開始 and 計算を実施; データ保存 keeps Zelk.dat in the browser's storage
 and downloads it, both holding the same code page 932 bytes; after a reload,
 データ読み込み reads the stored record back (はい), and then a Zelk.dat picked
-on the device (いいえ). Screenshots and the measured
-figures (transfer size, start time) go to the output folder. The window
-fits a Chromebook's and an iPad's page, and one finger traces.
+on the device (いいえ). The window fits a Chromebook's and an iPad's page.
+On the iPad-sized page the same measurement is done with touch events alone:
+fingers trace, a held finger's menu marks, two fingers pinch, taps press;
+a reload with a result not yet saved is asked about, and a storage that
+refuses the save is told while the download keeps every line. Screenshots
+and the measured figures (transfer size, start time) go to the output
+folder.
     site_test.py SITE_FOLDER OUTPUT_FOLDER"""
 import atexit
 import base64
@@ -27,6 +31,7 @@ import tempfile
 import threading
 import time
 import urllib.request
+import zlib
 
 import websocket
 
@@ -480,24 +485,151 @@ for device, width, height in (('chromebook', 1366, 650), ('ipad', 1024, 690)):
     check(not outside, f'on a {width} x {height} page these buttons are off the page: {outside}')
     print(f'{device} page {width} x {height}: the window fits, {main["width"]} x {main["height"]}')
 
-# One finger traces as the left button does: a stroke on the load view of
-# the iPad-sized page leaves its line on the canvas.
+# The same measurement with fingers on an iPad-sized page: one finger traces
+# on the load view, a finger held on the canvas offers the markings, two
+# fingers pinch both views, a tap presses a button.
 page.call('Emulation.setDeviceMetricsOverride', width=1024, height=690, deviceScaleFactor=1, mobile=False)
 page.call('Emulation.setTouchEmulationEnabled', enabled=True, maxTouchPoints=5)
 main, _, _ = load_page()
 view, canvas = main['controls']['Image1'], main['controls']['Picture1']
-before = area_shot(canvas)
-finger = [(view['x'] + view['width'] * f // 10, view['y'] + view['height'] * g // 10)
-          for f, g in ((2, 2), (5, 2), (5, 5), (2, 5))]
-page.call('Input.dispatchTouchEvent', type='touchStart', touchPoints=[{'x': finger[0][0], 'y': finger[0][1]}])
-for x, y in finger[1:]:
-    time.sleep(0.1)
-    page.call('Input.dispatchTouchEvent', type='touchMove', touchPoints=[{'x': x, 'y': y}])
-page.call('Input.dispatchTouchEvent', type='touchEnd', touchPoints=[])
+
+
+def touch(kind, points):
+    page.call('Input.dispatchTouchEvent', type=kind,
+              touchPoints=[{'x': x, 'y': y, 'id': i} for i, (x, y) in enumerate(points)])
+    time.sleep(0.08)
+
+
+def finger(points):
+    touch('touchStart', points[:1])
+    for point in points[1:]:
+        touch('touchMove', [point])
+    touch('touchEnd', [])
+
+
+def tap(x, y):
+    finger([(x, y)])
+    time.sleep(0.3)
+
+
+def pixel(x, y):
+    """The colour the page shows at a point, from a one-pixel screenshot."""
+    png = base64.b64decode(page.call('Page.captureScreenshot', format='png',
+                                     clip={'x': x, 'y': y, 'width': 1, 'height': 1, 'scale': 1})['data'])
+    chunks, at = {}, 8
+    while at < len(png):
+        length, kind = struct.unpack('>I4s', png[at:at + 8])
+        chunks[kind] = chunks.get(kind, b'') + png[at + 8:at + 8 + length]
+        at += 12 + length
+    return tuple(zlib.decompress(chunks[b'IDAT'])[1:4])
+
+
+def marking(x, y, choice):
+    """Holds a finger on the canvas and taps the menu's line `choice`."""
+    touch('touchStart', [on_view(canvas, x, y)])
+    menu = wait_for('globalThis.mirubenaWindows["ぬる色"] && mirubenaWindows["ぬる色"].shown && '
+                    'mirubenaWindows["ぬる色"]', 10, 'the markings offered to a held finger')
+    touch('touchEnd', [])
+    time.sleep(0.3)
+    check(js('mirubenaWindows["ぬる色"].shown'), 'lifting the held finger closed the markings menu')
+    tap(menu['x'] + menu['width'] // 2, menu['y'] + menu['height'] * (2 * choice + 1) // 6)
+
+
+for _ in range(3):   # the first tap can come before the page takes input
+    main = window('ミルベナ')
+    tap(*centre(main, 'Command7'))
+    chooser = page.event('Page.fileChooserOpened', 8)
+    if chooser:
+        break
+check(chooser is not None, 'a tap on 読み込み opened no file picker')
+empty_view = area_shot(view)
+page.call('DOM.setFileInputFiles', files=[str(picture)], backendNodeId=chooser['backendNodeId'])
+for _ in range(100):
+    time.sleep(0.2)
+    if area_shot(view) != empty_view:
+        break
+else:
+    fail('the picture picked by a tap did not show')
 time.sleep(0.5)
-screenshot('web-touch-trace.png')
-check(area_shot(canvas) != before, 'a finger drawn over the load view left no line on the canvas')
-print('one finger traces on the load view')
+for corners in (((39, 39), (140, 39), (140, 140), (39, 140), (39, 39), (60, 39)),
+                ((219, 99), (400, 99), (400, 340), (219, 340), (219, 99), (240, 99))):
+    finger([on_view(view, x, y) for x, y in corners])
+time.sleep(0.3)
+marking(91, 91, 0)     # 赤でぬる
+marking(301, 201, 1)   # 緑でぬる
+time.sleep(0.5)
+check(pixel(*on_view(canvas, 91, 120)) == (255, 0, 0), 'the held finger\'s 赤でぬる filled no red')
+check(pixel(*on_view(canvas, 301, 300)) == (0, 255, 0), 'the held finger\'s 緑でぬる filled no green')
+check(pixel(*on_view(canvas, 170, 170)) == (255, 255, 255), 'a marking filled past its outline')
+screenshot('web-touch-marked.png')
+# Two fingers spread around the reference square's middle: twice as large,
+# so a point beside the square is red now; pinched back, white again.
+middle = on_view(canvas, 90, 90)
+spread = lambda d: [(middle[0] - d, middle[1]), (middle[0] + d, middle[1])]
+touch('touchStart', spread(30))
+for d in (40, 50, 60):
+    touch('touchMove', spread(d))
+touch('touchEnd', [])
+time.sleep(0.5)
+screenshot('web-touch-pinched.png')
+check(pixel(*on_view(canvas, 160, 160)) == (255, 0, 0), 'two fingers spread did not zoom the canvas twice')
+touch('touchStart', spread(60))
+for d in (50, 40, 30):
+    touch('touchMove', spread(d))
+touch('touchEnd', [])
+time.sleep(0.5)
+check(pixel(*on_view(canvas, 160, 160)) == (255, 255, 255), 'two fingers pinched did not zoom back')
+print('fingers: traced, marked from the held finger\'s menu, pinched in and out')
+tap(*centre(main, 'Command1'))   # 処理開始
+time.sleep(2)
+tap(*centre(main, 'Command8'))   # 計算を実施
+time.sleep(1)
+tap(*centre(main, 'Command4'))   # いいえ
+results = window('測定結果')
+time.sleep(0.5)
+# A record not yet saved: the browser asks before the page goes, and staying
+# keeps the record.
+check(js('globalThis.mirubenaUnsaved') == 1, 'the page was not told of the record not yet saved')
+js('setTimeout(() => location.reload(), 0), true')
+asked = page.event('Page.javascriptDialogOpening', 10)
+check(asked is not None and asked['type'] == 'beforeunload', 'a reload with a record not yet saved asked nothing')
+page.call('Page.handleJavaScriptDialog', accept=False)
+time.sleep(1)
+check(js('mirubenaWindows["測定結果"].shown && globalThis.mirubenaUnsaved') == 1,
+      'staying on the page lost the record not yet saved')
+print('a reload with a record not yet saved is asked about, and staying keeps it')
+for old in downloads.glob('Zelk*'):
+    old.unlink()
+# A full storage: the browser aborts the save's transaction at its first
+# write. The program says so, and the download still holds every line.
+js('''(() => {
+    const put = IDBObjectStore.prototype.put;
+    globalThis.mirubenaPut = put;
+    IDBObjectStore.prototype.put = function(...args) {
+        const asked = put.apply(this, args);
+        this.transaction.abort();
+        return asked;
+    };
+    return true;
+})()''')
+tap(*centre(results, 'Command3'))   # データ保存
+box = window('エラーメッセージ', 40)
+screenshot('web-storage-full.png')
+answer('OK')
+js('IDBObjectStore.prototype.put = globalThis.mirubenaPut, true')
+print('a storage that refuses the save is told')
+for _ in range(100):
+    saved = [path for path in downloads.glob('Zelk*') if path.stat().st_size > 0]
+    if saved:
+        break
+    time.sleep(0.1)
+check(saved, 'データ保存 by a tap downloaded no Zelk.dat')
+time.sleep(0.5)
+screenshot('web-touch-saved.png')
+last = saved[0].read_bytes().rstrip(b'\r\n').split(b'\r\n')[-1]
+touch_area = float(last.split(b' ')[1].split(bytes.fromhex('8283'))[0])
+print(f'fingers: area {touch_area} cm²')
+check(43.1 <= touch_area <= 43.3, f'the area measured with fingers, {touch_area}, is not 43.2 ± 0.1')
 page.call('Emulation.setTouchEmulationEnabled', enabled=False)
 page.call('Emulation.clearDeviceMetricsOverride')
 

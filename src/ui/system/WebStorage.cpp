@@ -62,7 +62,14 @@ EM_ASYNC_JS(char *, syncStoredFolder, (), {
             transaction.addEventListener('abort', () => finish(words(transaction.error)));
             return transaction;
         };
-        FS.syncfs(false, error => finish(error ? words(error) : ""));
+        // A storage layer that throws, or a browser that never answers, is a
+        // refusal too: the download still holds every line.
+        setTimeout(() => finish("TimeoutError"), 15000);
+        try {
+            FS.syncfs(false, error => finish(error ? words(error) : ""));
+        } catch (error) {
+            finish(words(error));
+        }
     });
     return allocateUTF8(said);
 });
