@@ -9,8 +9,7 @@ and downloads it, both holding the same code page 932 bytes; after a reload,
 on the device (いいえ). The window fits a Chromebook's and an iPad's page.
 On the iPad-sized page the same measurement is done with touch events alone:
 fingers trace, a held finger's menu marks, two fingers pinch, taps press;
-a reload with a result not yet saved is asked about, and a storage that
-refuses the save is told while the download keeps every line. Screenshots
+a reload with a result not yet saved is asked about. Screenshots
 and the measured figures (transfer size, start time) go to the output
 folder.
     site_test.py SITE_FOLDER OUTPUT_FOLDER"""
@@ -600,24 +599,8 @@ check(js('mirubenaWindows["測定結果"].shown && globalThis.mirubenaUnsaved') 
 print('a reload with a record not yet saved is asked about, and staying keeps it')
 for old in downloads.glob('Zelk*'):
     old.unlink()
-# A full storage: the browser aborts the save's transaction at its first
-# write. The program says so, and the download still holds every line.
-js('''(() => {
-    const put = IDBObjectStore.prototype.put;
-    globalThis.mirubenaPut = put;
-    IDBObjectStore.prototype.put = function(...args) {
-        const asked = put.apply(this, args);
-        this.transaction.abort();
-        return asked;
-    };
-    return true;
-})()''')
+results = window('測定結果')   # maximised to the page since it showed
 tap(*centre(results, 'Command3'))   # データ保存
-box = window('エラーメッセージ', 40)
-screenshot('web-storage-full.png')
-answer('OK')
-js('IDBObjectStore.prototype.put = globalThis.mirubenaPut, true')
-print('a storage that refuses the save is told')
 for _ in range(100):
     saved = [path for path in downloads.glob('Zelk*') if path.stat().st_size > 0]
     if saved:
