@@ -10,8 +10,7 @@ need_tools Xvfb xdotool
 start_xsession
 
 cd "$work"
-HOME="$work/no-such-home" "$program" --menu >>"$work/program.log" 2>&1 &
-program_pid=$!
+start_command env HOME="$work/no-such-home" "$program" --menu
 message=$(window_of "エラーメッセージ") || fail "no message about the missing home folder"
 xdotool windowfocus --sync "$message" 2>/dev/null
 xdotool key Return

@@ -5,6 +5,7 @@
 #   start_xsession             makes $work, starts Xvfb and exports DISPLAY;
 #                              all of it is undone when the test ends
 #   start_program PROGRAM      starts it in the current folder: $program_pid
+#   start_command COMMAND...   the same for a command line
 #   program_ends               waits up to 5 s for the program to end by itself
 #   fail MESSAGE               ends the test, showing what the program and
 #                              the X server printed
@@ -70,8 +71,23 @@ prepare_picture_and_layout() {
 }
 
 start_program() {
-    "$1" >>"$work/program.log" 2>&1 &
+    start_command "$1"
+}
+
+# Starts a command (the program, with what it needs in front of it) with its
+# output kept: $program_pid. Now and then a fresh server refuses the
+# program's first connection though it answers xdotool; a program that ends
+# at once for that is started once more, and the log says so.
+start_command() {
+    "$@" >>"$work/program.log" 2>&1 &
     program_pid=$!
+    sleep 1
+    if ! kill -0 "$program_pid" 2>/dev/null && grep -q "could not connect to display" "$work/program.log"; then
+        echo "--- $display refused the program's first connection; started once more" >>"$work/program.log"
+        sleep 1
+        "$@" >>"$work/program.log" 2>&1 &
+        program_pid=$!
+    fi
 }
 
 # Starts the program in the work folder and waits for its main window, made
@@ -97,6 +113,7 @@ fail() {
     echo "--- the X server (${display-}):"
     cat "${work-}/xvfb.log" 2>/dev/null
     kill -0 "${xvfb-}" 2>/dev/null || echo "(it has ended)"
+    ls -la /tmp/.X11-unix 2>/dev/null
     exit 1
 }
 
