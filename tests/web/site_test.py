@@ -301,6 +301,29 @@ def load_page():
     return main, on_screen - started, timing
 
 
+def open_picker(press, what):
+    """Presses 読み込み until the browser's file picker opens: the first
+    press can come before the page takes input. The picker's event."""
+    for _ in range(3):
+        press(*centre(window('ミルベナ'), 'Command7'))
+        chooser = page.event('Page.fileChooserOpened', 8)
+        if chooser:
+            return chooser
+    fail(what + ' opened no file picker')
+
+
+def answer_picker(chooser, path, place, what):
+    """Answers the file picker with a file and waits until the place on the
+    page no longer looks as it did."""
+    before = area_shot(place)
+    page.call('DOM.setFileInputFiles', files=[str(path)], backendNodeId=chooser['backendNodeId'])
+    for _ in range(100):
+        time.sleep(0.2)
+        if area_shot(place) != before:
+            return
+    fail(what + ' did not show')
+
+
 # The page loads, and the main window shows with its Japanese texts.
 main, load_seconds, timing = load_page()
 screenshot('web-start.png')
@@ -311,22 +334,8 @@ print(f'window on screen {load_seconds:.2f} s after the page was asked for, '
 picture = work / 'leaf.bmp'
 picture.write_bytes(test_picture())
 page.call('Page.setInterceptFileChooserDialog', enabled=True)
-# The first click can come before the page takes input: a few tries.
-for _ in range(3):
-    main = window('ミルベナ')
-    click(*centre(main, 'Command7'))
-    chooser = page.event('Page.fileChooserOpened', 8)
-    if chooser:
-        break
-check(chooser is not None, '読み込み opened no file picker')
-empty_view = area_shot(main['controls']['Image1'])
-page.call('DOM.setFileInputFiles', files=[str(picture)], backendNodeId=chooser['backendNodeId'])
-for _ in range(100):   # until the picture shows in the load view
-    time.sleep(0.2)
-    if area_shot(main['controls']['Image1']) != empty_view:
-        break
-else:
-    fail('the picked picture did not show')
+chooser = open_picker(click, '読み込み')
+answer_picker(chooser, picture, window('ミルベナ')['controls']['Image1'], 'the picked picture')
 time.sleep(0.5)
 main = window('ミルベナ')
 screenshot('web-loaded.png')
@@ -418,18 +427,11 @@ device_folder = work / 'device'
 device_folder.mkdir()
 (device_folder / 'Zelk.dat').write_bytes(picked_line)
 page.call('Page.setInterceptFileChooserDialog', enabled=True)
-one_row = area_shot(results['controls']['List1'])
 click(*centre(results, 'Command5'))   # データ読み込み
 answer('No')   # a file on the device
 chooser = page.event('Page.fileChooserOpened', 10)
 check(chooser is not None, 'データ読み込み, いいえ opened no file picker')
-page.call('DOM.setFileInputFiles', files=[str(device_folder / 'Zelk.dat')], backendNodeId=chooser['backendNodeId'])
-for _ in range(100):   # until the picked row shows
-    time.sleep(0.2)
-    if area_shot(results['controls']['List1']) != one_row:
-        break
-else:
-    fail('the row of the picked Zelk.dat did not show')
+answer_picker(chooser, device_folder / 'Zelk.dat', results['controls']['List1'], 'the row of the picked Zelk.dat')
 time.sleep(0.5)
 screenshot('web-picked.png')
 check(stored_data_file() == data.hex(), 'picking a Zelk.dat changed the stored one')
@@ -534,21 +536,8 @@ def marking(x, y, choice):
     tap(menu['x'] + menu['width'] // 2, menu['y'] + menu['height'] * (2 * choice + 1) // 6)
 
 
-for _ in range(3):   # the first tap can come before the page takes input
-    main = window('ミルベナ')
-    tap(*centre(main, 'Command7'))
-    chooser = page.event('Page.fileChooserOpened', 8)
-    if chooser:
-        break
-check(chooser is not None, 'a tap on 読み込み opened no file picker')
-empty_view = area_shot(view)
-page.call('DOM.setFileInputFiles', files=[str(picture)], backendNodeId=chooser['backendNodeId'])
-for _ in range(100):
-    time.sleep(0.2)
-    if area_shot(view) != empty_view:
-        break
-else:
-    fail('the picture picked by a tap did not show')
+chooser = open_picker(tap, 'a tap on 読み込み')
+answer_picker(chooser, picture, view, 'the picture picked by a tap')
 time.sleep(0.5)
 for corners in (((39, 39), (140, 39), (140, 140), (39, 140), (39, 39), (60, 39)),
                 ((219, 99), (400, 99), (400, 340), (219, 340), (219, 99), (240, 99))):
