@@ -110,39 +110,36 @@ Scene &scene()
 // A stroke's step: a 3 × 2 pixel segment, 48 × 32 screen pixels at 16.
 const QRect StepOnCanvas(230, 170, 3, 2);
 
-void BM_RepaintStrokeStep(benchmark::State &state)
+// One way of painting (through the view, or the bare drawing) over one
+// rectangle of the widget, again and again.
+void paintEach(benchmark::State &state, void (Scene::*paint)(QRect), QRect widgetRect)
 {
     Scene &s = scene();
-    const QRect rect = s.shownAt(StepOnCanvas);
     for (auto _ : state)
-        s.repaint(rect);
+        (s.*paint)(widgetRect);
+}
+
+void BM_RepaintStrokeStep(benchmark::State &state)
+{
+    paintEach(state, &Scene::repaint, scene().shownAt(StepOnCanvas));
 }
 BENCHMARK(BM_RepaintStrokeStep);
 
 void BM_DrawStrokeStep(benchmark::State &state)
 {
-    Scene &s = scene();
-    const QRect rect = s.shownAt(StepOnCanvas);
-    for (auto _ : state)
-        s.draw(rect);
+    paintEach(state, &Scene::draw, scene().shownAt(StepOnCanvas));
 }
 BENCHMARK(BM_DrawStrokeStep);
 
 void BM_RepaintWholeView(benchmark::State &state)
 {
-    Scene &s = scene();
-    const QRect surface = s.view.surfaceRect();
-    for (auto _ : state)
-        s.repaint(surface);
+    paintEach(state, &Scene::repaint, scene().view.surfaceRect());
 }
 BENCHMARK(BM_RepaintWholeView);
 
 void BM_DrawWholeView(benchmark::State &state)
 {
-    Scene &s = scene();
-    const QRect surface = s.view.surfaceRect();
-    for (auto _ : state)
-        s.draw(surface);
+    paintEach(state, &Scene::draw, scene().view.surfaceRect());
 }
 BENCHMARK(BM_DrawWholeView);
 
