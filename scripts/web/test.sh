@@ -18,35 +18,9 @@ shared=${1:-$here/../shared}
 build=$here/build-web
 unpacked=$here/build-web-qt
 
-if [ -f "$qt_cache/$qt_name/lib/cmake/Qt6/qt.toolchain.cmake" ]; then
-    qt=$qt_cache/$qt_name
-    echo "Qt for the browser from the cache: $qt"
-elif [ -f "$shared/toolchains/$qt_name.tar.xz" ]; then
-    archive=$shared/toolchains/$qt_name.tar.xz
-    qt=$unpacked/$qt_name
-    expected=$(cut -d' ' -f1 "$archive.sha256")
-    if [ "$(cat "$unpacked/sha256" 2>/dev/null)" != "$expected" ] || [ ! -d "$qt" ]; then
-        actual=$(sha256sum "$archive" | cut -d' ' -f1)
-        if [ "$actual" != "$expected" ]; then
-            echo "The checksum of $archive is $actual, not $expected: not unpacked"
-            exit 1
-        fi
-        rm -rf "$unpacked"
-        mkdir -p "$unpacked"
-        tar -xJf "$archive" -C "$unpacked"
-        echo "$expected" >"$unpacked/sha256"
-    fi
-    echo "Qt for the browser from $archive (checksum $expected)"
-else
-    if [ -n "${CI:-}" ]; then
-        echo "FAILED: no Qt for the browser in $qt_cache or $shared/toolchains, and CI needs the web build:" \
-            "the recipe build-qt-wasm.sh (about 15 minutes), installed as $qt_cache/$qt_name"
-        exit 1
-    fi
-    echo "SKIPPED: the web build needs Qt for the browser first: the recipe build-qt-wasm.sh" \
-        "(about 15 minutes), installed as $qt_cache/$qt_name"
-    exit 0
-fi
+source "$here/scripts/qt-from-archive.sh"
+find_qt "the browser" "$unpacked" \
+    "the recipe build-qt-wasm.sh (about 15 minutes), installed as $qt_cache/$qt_name"
 
 # Qt's wasm CMake code asks an emsdk for emscripten: the shim inside the tree
 # names Debian's. Debian's emscripten takes acorn from /usr/share/nodejs.

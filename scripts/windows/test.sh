@@ -14,34 +14,9 @@ source "$here/scripts/windows/qt-location.sh"
 shared=${1:-$here/../shared}
 build=$here/build-windows
 
-if [ -f "$qt_cache/$qt_name/lib/cmake/Qt6/qt.toolchain.cmake" ]; then
-    qt=$qt_cache/$qt_name
-    echo "Qt for Windows from the cache: $qt"
-elif [ -f "$shared/toolchains/$qt_name.tar.xz" ]; then
-    archive=$shared/toolchains/$qt_name.tar.xz
-    qt=$here/build-windows-qt/$qt_name
-    expected=$(cut -d' ' -f1 "$archive.sha256")
-    if [ "$(cat "$here/build-windows-qt/sha256" 2>/dev/null)" != "$expected" ] || [ ! -d "$qt" ]; then
-        actual=$(sha256sum "$archive" | cut -d' ' -f1)
-        if [ "$actual" != "$expected" ]; then
-            echo "The checksum of $archive is $actual, not $expected: not unpacked"
-            exit 1
-        fi
-        rm -rf "$here/build-windows-qt"
-        mkdir -p "$here/build-windows-qt"
-        tar -xJf "$archive" -C "$here/build-windows-qt"
-        echo "$expected" >"$here/build-windows-qt/sha256"
-    fi
-    echo "Qt for Windows from $archive (checksum $expected)"
-else
-    if [ -n "${CI:-}" ]; then
-        echo "FAILED: no Qt for Windows in $qt_cache or $shared/toolchains, and CI needs the Windows build:" \
-            "bash scripts/windows/build-qt.sh (about an hour)"
-        exit 1
-    fi
-    echo "SKIPPED: the Windows build needs Qt for Windows first: bash scripts/windows/build-qt.sh (about an hour)"
-    exit 0
-fi
+source "$here/scripts/qt-from-archive.sh"
+find_qt "Windows" "$here/build-windows-qt" \
+    "bash scripts/windows/build-qt.sh (about an hour)"
 
 # A build folder made with another Qt starts afresh: CMake keeps the first
 # toolchain it was given.
