@@ -75,19 +75,10 @@ start_program() {
 }
 
 # Starts a command (the program, with what it needs in front of it) with its
-# output kept: $program_pid. Now and then a fresh server refuses the
-# program's first connection though it answers xdotool; a program that ends
-# at once for that is started once more, and the log says so.
+# output kept: $program_pid.
 start_command() {
     "$@" >>"$work/program.log" 2>&1 &
     program_pid=$!
-    sleep 1
-    if ! kill -0 "$program_pid" 2>/dev/null && grep -q "could not connect to display" "$work/program.log"; then
-        echo "--- $display refused the program's first connection; started once more" >>"$work/program.log"
-        sleep 1
-        "$@" >>"$work/program.log" 2>&1 &
-        program_pid=$!
-    fi
 }
 
 # Starts the program in the work folder and waits for its main window, made
